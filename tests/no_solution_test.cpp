@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "certificate_check.hpp"
@@ -135,6 +136,55 @@ TEST(NoSolution, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
     // Both outcomes must be well represented for the comparison to mean anything.
     EXPECT_GT(with_solution, 4000);
     EXPECT_LT(with_solution, 16000);
+}
+
+// A chain numbered and listed at random, so that neither sweeps in number order nor passes
+// in table order follow it, with as many random constraints beside it that the chain's
+// potentials satisfy, some tightly; when `closed`, one more constraint makes the chain a
+// cycle whose bounds add up to -1.
+Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed) {
+    std::vector<std::int32_t> number(N);
+    std::iota(number.begin(), number.end(), 1);
+    std::shuffle(number.begin(), number.end(), random);
+    std::uniform_int_distribution<std::int32_t> step(-1000, 100);
+    std::vector<std::int64_t> potential(N + 1, 0);
+    std::vector<Constraint> E;
+    for (std::int32_t i = 1; i < N; ++i) {
+        const std::int32_t c = step(random);
+        potential[number[i]] = potential[number[i - 1]] + c;
+        E.push_back({number[i], number[i - 1], c});
+    }
+    if (closed) {
+        E.push_back(
+            {number[0], number[N - 1],
+             static_cast<std::int32_t>(potential[number[0]] - potential[number[N - 1]] - 1)});
+    }
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> slack(0, 3);
+    for (std::int32_t k = 0; k < N; ++k) {
+        const std::int32_t a = variable(random);
+        const std::int32_t b = variable(random);
+        E.push_back({a, b, static_cast<std::int32_t>(potential[a] - potential[b] + slack(random))});
+    }
+    std::shuffle(E.begin(), E.end(), random);
+    return make_task(N, E);
+}
+
+// Long paths against both orders: the quick sweeps give up and the passes decide.
+TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        const bool closed = round % 2 == 1;
+        const auto N = std::uniform_int_distribution<std::int32_t>(2, 300)(random);
+        const Task task = shuffled_chain(random, N, closed);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Feasibility result = no_solution(task);
+        ASSERT_EQ(!result.solvable(), oracle::plain_bellman_ford_no_solution(task));
+        ASSERT_TRUE(certificate_holds(task, result));
+        if (closed) {
+            ASSERT_FALSE(result.solvable());
+        }
+    }
 }
 
 TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {

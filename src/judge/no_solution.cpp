@@ -11,13 +11,13 @@ namespace {
 struct Edge {
     std::int32_t head;
     std::int32_t weight;
+    std::int32_t constraint;  // index into task.E
 };
 
 // The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
 struct Adjacency {
     std::vector<std::int32_t> first;
     std::vector<Edge> edges;
-    std::vector<std::int32_t> constraint;  // edges[i] comes from task.E[constraint[i]]
 };
 
 Adjacency adjacency_of(const Task& task) {
@@ -28,16 +28,37 @@ Adjacency adjacency_of(const Task& task) {
     }
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
     graph.edges.resize(task.M());
-    graph.constraint.resize(task.M());
     std::vector<std::int32_t> next = graph.first;
     std::int32_t k = 0;
     for (const auto& [a, b, c] : task.E) {
-        const std::int32_t slot = next[b]++;
-        graph.edges[slot] = {a, c};
-        graph.constraint[slot] = k++;
+        graph.edges[next[b]++] = {a, c, k++};
     }
     return graph;
 }
+
+// What a pass knows of each variable, one byte each so the marks stay in cache.
+enum Mark : unsigned char {
+    labeled = 1,  // improved since it was last scanned
+    on_path = 2,  // on the current search path of the pass order
+    pending = 4,  // in the current pass order, not yet reached
+};
+
+// What the sweeps know of a variable: its bound and the edge it came by, together, since an
+// improvement writes them all at once.
+struct Label {
+    std::int64_t D = 0;
+    std::int32_t parent = 0;        // 0, the source, while the bound is 0
+    std::int32_t parent_edge = -1;  // index into graph.edges, -1 for the source
+};
+
+struct Labels {
+    explicit Labels(std::int32_t n) : of(n + 1), marks(n + 1, labeled) {}
+
+    std::int32_t n() const { return static_cast<std::int32_t>(of.size()) - 1; }
+
+    std::vector<Label> of;
+    std::vector<unsigned char> marks;
+};
 
 // The shortest-path tree as a preorder list with depths, so the subtree of a variable is the
 // run of variables after it that lie deeper. When a bound improves, the variables below it
@@ -48,10 +69,39 @@ class ShortestPathTree {
 public:
     static constexpr std::int32_t root = 0;
 
-    explicit ShortestPathTree(std::int32_t n) : nodes_(n + 1) {
-        for (std::int32_t v = 0; v <= n; ++v) {
-            nodes_[v] = {v == n ? root : v + 1, v == root ? n : v - 1, -1, v == root ? 0 : 1};
+    // The tree of the parents the sweeps left, which must not close a cycle.
+    explicit ShortestPathTree(const std::vector<Label>& labels) : nodes_(labels.size()) {
+        const auto n = static_cast<std::int32_t>(labels.size()) - 1;
+        // Children grouped by parent, then laid out in preorder.
+        std::vector<std::int32_t> first_child(n + 2, 0);
+        for (std::int32_t v = 1; v <= n; ++v) {
+            ++first_child[labels[v].parent + 1];
         }
+        std::partial_sum(first_child.begin(), first_child.end(), first_child.begin());
+        std::vector<std::int32_t> children(n);
+        {
+            std::vector<std::int32_t> next = first_child;
+            for (std::int32_t v = 1; v <= n; ++v) {
+                children[next[labels[v].parent]++] = v;
+            }
+        }
+        nodes_[root] = {root, root, -1, 0};
+        std::int32_t last = root;
+        std::vector<std::int32_t> stack{root};
+        while (!stack.empty()) {
+            const std::int32_t u = stack.back();
+            stack.pop_back();
+            if (u != root) {
+                const std::int32_t p = labels[u].parent;
+                nodes_[u] = {root, last, labels[u].parent_edge, nodes_[p].depth + 1};
+                nodes_[last].next = u;
+                last = u;
+            }
+            for (std::int32_t i = first_child[u]; i < first_child[u + 1]; ++i) {
+                stack.push_back(children[i]);
+            }
+        }
+        nodes_[root].prev = last;
     }
 
     bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
@@ -100,13 +150,6 @@ private:
     std::vector<Node> nodes_;
 };
 
-// What a pass knows of each variable, one byte each so the marks stay in cache.
-enum Mark : unsigned char {
-    labeled = 1,  // improved since it was last scanned
-    on_path = 2,  // on the current search path of the pass order
-    pending = 4,  // in the current pass order, not yet reached
-};
-
 // Orders the variables of a pass so that bound improvements flow forward within it (after
 // Goldberg and Radzik): the variables reachable from the labeled ones along arcs that
 // improve a bound now, or that hang a variable in the tree and will improve it once its
@@ -149,7 +192,7 @@ private:
                 continue;
             }
             const std::int32_t i = step.next_edge++;
-            const auto [v, c] = graph.edges[i];
+            const auto [v, c, k] = graph.edges[i];
             const std::int64_t bound = D[u] + c;
             if ((marks[v] & (on_path | pending)) == 0 &&
                 (bound < D[v] || (bound == D[v] && tree.parent_edge(v) == i))) {
@@ -162,38 +205,136 @@ private:
     std::vector<Step> path_;
 };
 
+std::vector<std::int64_t> bounds_of(const std::vector<Label>& labels) {
+    std::vector<std::int64_t> D(labels.size());
+    std::transform(labels.begin(), labels.end(), D.begin(),
+                   [](const Label& label) { return label.D; });
+    return D;
+}
+
+// Sweeps over the variables in number order, up and down in turn, scanning each variable
+// that improved since it was last scanned: cheap while they settle the bounds quickly, as
+// they do when constraints mostly run along the numbering. Returns true when every
+// constraint holds; false when the sweeps stop paying off (no fewer scans than the last
+// sweep in the same direction, or more work than a few passes over the table) or a bound
+// falls below what any path without a cycle can reach.
+bool sweeps_settle(const Adjacency& graph, Labels& labels) {
+    const std::int32_t n = labels.n();
+    const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
+    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
+    std::int64_t work = 0;
+    std::int64_t still_labeled = n;
+    std::int64_t last_scans[2] = {n + 1, n + 1};
+    auto& [label, marks] = labels;
+    for (int sweep = 0;; ++sweep) {
+        const bool up = sweep % 2 == 0;
+        std::int64_t scans = 0;
+        for (std::int32_t step = 1; step <= n; ++step) {
+            const std::int32_t u = up ? step : n + 1 - step;
+            if (marks[u] == 0) {
+                continue;
+            }
+            marks[u] = 0;
+            --still_labeled;
+            ++scans;
+            const std::int64_t Du = label[u].D;
+            const std::int32_t end = graph.first[u + 1];
+            work += end - graph.first[u] + 1;
+            for (std::int32_t i = graph.first[u]; i < end; ++i) {
+                const auto [v, c, k] = graph.edges[i];
+                const std::int64_t bound = Du + c;
+                if (bound >= label[v].D) {
+                    continue;
+                }
+                label[v] = {bound, u, i};
+                if (marks[v] == 0) {
+                    marks[v] = labeled;
+                    ++still_labeled;
+                }
+                if (bound < floor) {
+                    marks[u] = labeled;  // its remaining edges were not relaxed
+                    return false;
+                }
+            }
+        }
+        if (still_labeled == 0) {
+            return true;
+        }
+        if (scans >= last_scans[sweep % 2] || work > budget) {
+            return false;
+        }
+        last_scans[sweep % 2] = scans;
+    }
+}
+
+// The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
+// Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
+// set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
+std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const std::vector<Label>& labels) {
+    const auto n = static_cast<std::int32_t>(labels.size()) - 1;
+    // walk[v]: the walk that reached v first, 0 while unreached.
+    std::vector<std::int32_t> walk(n + 1, 0);
+    for (std::int32_t start = 1; start <= n; ++start) {
+        std::int32_t v = start;
+        while (v != ShortestPathTree::root && walk[v] == 0) {
+            walk[v] = start;
+            v = labels[v].parent;
+        }
+        if (v == ShortestPathTree::root || walk[v] != start) {
+            continue;
+        }
+        std::vector<std::int32_t> cycle;
+        for (std::int32_t w = v;;) {
+            cycle.push_back(graph.edges[labels[w].parent_edge].constraint + 1);
+            w = labels[w].parent;
+            if (w == v) {
+                break;
+            }
+        }
+        std::reverse(cycle.begin(), cycle.end());
+        return cycle;
+    }
+    return {};
+}
+
+// A cycle written from its lowest constraint number, so that it reads the same however it
+// was found.
+std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
+    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+    return cycle;
+}
+
 // The tree path from v down to u, then the edge from u back to v.
 std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph,
                                         const ShortestPathTree& tree, std::int32_t v,
                                         std::int32_t u, std::int32_t closing_edge) {
     std::vector<std::int32_t> cycle;
     for (std::int32_t w = u; w != v;) {
-        const std::int32_t k = graph.constraint[tree.parent_edge(w)];
+        const std::int32_t k = graph.edges[tree.parent_edge(w)].constraint;
         cycle.push_back(k + 1);
         w = task.E[k].b;
     }
     std::reverse(cycle.begin(), cycle.end());
-    cycle.push_back(graph.constraint[closing_edge] + 1);
+    cycle.push_back(graph.edges[closing_edge].constraint + 1);
     return cycle;
 }
 
-}  // namespace
-
-// Bellman-Ford in passes: every variable whose bound improved since it was last scanned
-// is scanned once per pass, so no more passes are needed than plain passes in table order
-// would make, and the decision is the same. Two refinements make it fast: each pass runs
-// in topological order, and subtree disassembly drops stale variables and catches a
-// negative cycle as soon as it forms instead of after N passes. Bounds along tree paths
-// are sums of at most N 32-bit bounds, so 64 bits hold them exactly.
-Feasibility no_solution(const Task& task) {
-    const std::int32_t n = task.last_named;
-    const Adjacency graph = adjacency_of(task);
-    std::vector<std::int64_t> D(n + 1, 0);
-    ShortestPathTree tree(n);
+// Bellman-Ford in passes, from where the sweeps stopped: every variable whose bound improved
+// since it was last scanned is scanned once per pass. Each pass runs in topological order,
+// and subtree disassembly drops stale variables and catches a negative cycle as soon as it
+// forms instead of after N passes.
+Feasibility search_passes(const Task& task, const Adjacency& graph, Labels labels) {
+    std::vector<std::int64_t> D = bounds_of(labels.of);
+    ShortestPathTree tree(labels.of);
+    labels.of = {};
+    std::vector<unsigned char> marks = std::move(labels.marks);
     PassOrder pass_order;
-    std::vector<unsigned char> marks(n + 1, labeled);
-    std::vector<std::int32_t> labeled_list(n);
-    std::iota(labeled_list.begin(), labeled_list.end(), 1);
+    std::vector<std::int32_t> labeled_list;
+    for (std::int32_t v = 1; v < static_cast<std::int32_t>(marks.size()); ++v) {
+        if (marks[v] != 0) {
+            labeled_list.push_back(v);
+        }
+    }
     std::vector<std::int32_t> order;
     while (!labeled_list.empty()) {
         // A variable out of the tree is not scanned: its bound is stale and will improve again.
@@ -213,7 +354,7 @@ Feasibility no_solution(const Task& task) {
                 continue;
             }
             for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                const auto [v, c] = graph.edges[i];
+                const auto [v, c, k] = graph.edges[i];
                 const std::int64_t bound = D[u] + c;
                 if (bound >= D[v]) {
                     continue;
@@ -232,6 +373,26 @@ Feasibility no_solution(const Task& task) {
         }
     }
     return {{}, std::move(D)};
+}
+
+}  // namespace
+
+// Cheap sweeps first, then, if they stop paying off, passes that cannot be slow: both are
+// Bellman-Ford, so the decision is the same as plain passes in table order. Bounds stay
+// above -N * 2^31 - 2^31 in the sweeps and are sums along tree paths in the passes, so 64
+// bits hold them exactly.
+Feasibility no_solution(const Task& task) {
+    const Adjacency graph = adjacency_of(task);
+    Labels labels(task.last_named);
+    if (sweeps_settle(graph, labels)) {
+        return {{}, bounds_of(labels.of)};
+    }
+    if (auto cycle = parent_cycle(graph, labels.of); !cycle.empty()) {
+        return {starting_at_lowest(std::move(cycle)), {}};
+    }
+    Feasibility passes = search_passes(task, graph, std::move(labels));
+    passes.negative_cycle = starting_at_lowest(std::move(passes.negative_cycle));
+    return passes;
 }
 
 std::vector<std::int64_t> accepted_values(const Task& task, const Feasibility& feasibility,
