@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace dovu {
 namespace {
@@ -43,20 +44,20 @@ enum Mark : unsigned char {
     pending = 4,  // in the current pass order, not yet reached
 };
 
-// What the sweeps know of a variable: its bound and the edge it came by, together, since an
-// improvement writes them all at once.
-struct Label {
-    std::int64_t D = 0;
-    std::int32_t parent = 0;        // 0, the source, while the bound is 0
-    std::int32_t parent_edge = -1;  // index into graph.edges, -1 for the source
+// How a variable's bound was reached: the last edge that improved it.
+struct Parent {
+    std::int32_t vertex = 0;  // 0, the source, while the bound is 0
+    std::int32_t edge = -1;   // index into graph.edges, -1 for the source
 };
 
+// What the search knows of each variable.
 struct Labels {
-    explicit Labels(std::int32_t n) : of(n + 1), marks(n + 1, labeled) {}
+    explicit Labels(std::int32_t n) : D(n + 1, 0), parent(n + 1), marks(n + 1, labeled) {}
 
-    std::int32_t n() const { return static_cast<std::int32_t>(of.size()) - 1; }
+    std::int32_t n() const { return static_cast<std::int32_t>(D.size()) - 1; }
 
-    std::vector<Label> of;
+    std::vector<std::int64_t> D;
+    std::vector<Parent> parent;
     std::vector<unsigned char> marks;
 };
 
@@ -70,19 +71,19 @@ public:
     static constexpr std::int32_t root = 0;
 
     // The tree of the parents the sweeps left, which must not close a cycle.
-    explicit ShortestPathTree(const std::vector<Label>& labels) : nodes_(labels.size()) {
-        const auto n = static_cast<std::int32_t>(labels.size()) - 1;
+    explicit ShortestPathTree(const std::vector<Parent>& parent) : nodes_(parent.size()) {
+        const auto n = static_cast<std::int32_t>(parent.size()) - 1;
         // Children grouped by parent, then laid out in preorder.
         std::vector<std::int32_t> first_child(n + 2, 0);
         for (std::int32_t v = 1; v <= n; ++v) {
-            ++first_child[labels[v].parent + 1];
+            ++first_child[parent[v].vertex + 1];
         }
         std::partial_sum(first_child.begin(), first_child.end(), first_child.begin());
         std::vector<std::int32_t> children(n);
         {
             std::vector<std::int32_t> next = first_child;
             for (std::int32_t v = 1; v <= n; ++v) {
-                children[next[labels[v].parent]++] = v;
+                children[next[parent[v].vertex]++] = v;
             }
         }
         nodes_[root] = {root, root, -1, 0};
@@ -92,8 +93,7 @@ public:
             const std::int32_t u = stack.back();
             stack.pop_back();
             if (u != root) {
-                const std::int32_t p = labels[u].parent;
-                nodes_[u] = {root, last, labels[u].parent_edge, nodes_[p].depth + 1};
+                nodes_[u] = {root, last, parent[u].edge, nodes_[parent[u].vertex].depth + 1};
                 nodes_[last].next = u;
                 last = u;
             }
@@ -205,88 +205,26 @@ private:
     std::vector<Step> path_;
 };
 
-std::vector<std::int64_t> bounds_of(const std::vector<Label>& labels) {
-    std::vector<std::int64_t> D(labels.size());
-    std::transform(labels.begin(), labels.end(), D.begin(),
-                   [](const Label& label) { return label.D; });
-    return D;
-}
-
-// Sweeps over the variables in number order, up and down in turn, scanning each variable
-// that improved since it was last scanned: cheap while they settle the bounds quickly, as
-// they do when constraints mostly run along the numbering. Returns true when every
-// constraint holds; false when the sweeps stop paying off (no fewer scans than the last
-// sweep in the same direction, or more work than a few passes over the table) or a bound
-// falls below what any path without a cycle can reach.
-bool sweeps_settle(const Adjacency& graph, Labels& labels) {
-    const std::int32_t n = labels.n();
-    const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
-    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
-    std::int64_t work = 0;
-    std::int64_t still_labeled = n;
-    std::int64_t last_scans[2] = {n + 1, n + 1};
-    auto& [label, marks] = labels;
-    for (int sweep = 0;; ++sweep) {
-        const bool up = sweep % 2 == 0;
-        std::int64_t scans = 0;
-        for (std::int32_t step = 1; step <= n; ++step) {
-            const std::int32_t u = up ? step : n + 1 - step;
-            if (marks[u] == 0) {
-                continue;
-            }
-            marks[u] = 0;
-            --still_labeled;
-            ++scans;
-            const std::int64_t Du = label[u].D;
-            const std::int32_t end = graph.first[u + 1];
-            work += end - graph.first[u] + 1;
-            for (std::int32_t i = graph.first[u]; i < end; ++i) {
-                const auto [v, c, k] = graph.edges[i];
-                const std::int64_t bound = Du + c;
-                if (bound >= label[v].D) {
-                    continue;
-                }
-                label[v] = {bound, u, i};
-                if (marks[v] == 0) {
-                    marks[v] = labeled;
-                    ++still_labeled;
-                }
-                if (bound < floor) {
-                    marks[u] = labeled;  // its remaining edges were not relaxed
-                    return false;
-                }
-            }
-        }
-        if (still_labeled == 0) {
-            return true;
-        }
-        if (scans >= last_scans[sweep % 2] || work > budget) {
-            return false;
-        }
-        last_scans[sweep % 2] = scans;
-    }
-}
-
 // The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
 // Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
 // set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
-std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const std::vector<Label>& labels) {
-    const auto n = static_cast<std::int32_t>(labels.size()) - 1;
+std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const std::vector<Parent>& parent) {
+    const auto n = static_cast<std::int32_t>(parent.size()) - 1;
     // walk[v]: the walk that reached v first, 0 while unreached.
     std::vector<std::int32_t> walk(n + 1, 0);
     for (std::int32_t start = 1; start <= n; ++start) {
         std::int32_t v = start;
         while (v != ShortestPathTree::root && walk[v] == 0) {
             walk[v] = start;
-            v = labels[v].parent;
+            v = parent[v].vertex;
         }
         if (v == ShortestPathTree::root || walk[v] != start) {
             continue;
         }
         std::vector<std::int32_t> cycle;
         for (std::int32_t w = v;;) {
-            cycle.push_back(graph.edges[labels[w].parent_edge].constraint + 1);
-            w = labels[w].parent;
+            cycle.push_back(graph.edges[parent[w].edge].constraint + 1);
+            w = parent[w].vertex;
             if (w == v) {
                 break;
             }
@@ -302,6 +240,78 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const std::vector
 std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
     std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
     return cycle;
+}
+
+// Sweeps over the variables in number order, up and down in turn, scanning each variable
+// that improved since it was last scanned: cheap while they settle the bounds quickly, as
+// they do when constraints mostly run along the numbering. Whenever the sweeps stop
+// paying off (no fewer scans than the last sweep in the same direction), the parents are
+// searched for a negative cycle. Returns the decision when every constraint holds or such
+// a cycle turns up; nothing, with parents free of cycles, once the sweeps have done the
+// work of a few passes over the table without either.
+std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
+    const std::int32_t n = labels.n();
+    const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
+    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
+    std::int64_t work = 0;
+    std::int64_t still_labeled = n;
+    std::int64_t last_scans[2] = {n + 1, n + 1};
+    auto& [D, parent, marks] = labels;
+    const auto cycle_among = [&graph](const std::vector<Parent>& parent) {
+        std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
+        return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
+    };
+    // Edges are read in memory order but lead anywhere: asking early for the bound of an
+    // edge's head a few edges ahead, in the sweep's direction, hides most cache misses.
+    constexpr std::int32_t lookahead = 16;
+    const auto last_edge = static_cast<std::int32_t>(graph.edges.size()) - 1;
+    for (int round = 0;; ++round) {
+        const bool up = round % 2 == 0;
+        std::int64_t scans = 0;
+        for (std::int32_t step = 1; step <= n; ++step) {
+            const std::int32_t u = up ? step : n + 1 - step;
+            if (marks[u] == 0) {
+                continue;
+            }
+            marks[u] = 0;
+            --still_labeled;
+            ++scans;
+            const std::int64_t Du = D[u];
+            const std::int32_t end = graph.first[u + 1];
+            work += end - graph.first[u] + 1;
+            for (std::int32_t i = graph.first[u]; i < end; ++i) {
+                const std::int32_t ahead =
+                    up ? (i < last_edge - lookahead ? i + lookahead : last_edge)
+                       : (i > lookahead ? i - lookahead : 0);
+                __builtin_prefetch(&D[graph.edges[ahead].head]);
+                const auto [v, c, k] = graph.edges[i];
+                const std::int64_t bound = Du + c;
+                if (bound >= D[v]) {
+                    continue;
+                }
+                D[v] = bound;
+                parent[v] = {u, i};
+                if (marks[v] == 0) {
+                    marks[v] = labeled;
+                    ++still_labeled;
+                }
+                if (bound < floor) {
+                    // No path without a cycle reaches so low: the parents close one.
+                    marks[u] = labeled;  // its remaining edges were not relaxed
+                    return cycle_among(parent);
+                }
+            }
+        }
+        if (still_labeled == 0) {
+            return Feasibility{{}, std::move(D)};
+        }
+        if (scans >= last_scans[round % 2] || work > budget) {
+            if (auto decided = cycle_among(parent); decided || work > budget) {
+                return decided;
+            }
+        }
+        last_scans[round % 2] = scans;
+    }
 }
 
 // The tree path from v down to u, then the edge from u back to v.
@@ -324,9 +334,9 @@ std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph
 // and subtree disassembly drops stale variables and catches a negative cycle as soon as it
 // forms instead of after N passes.
 Feasibility search_passes(const Task& task, const Adjacency& graph, Labels labels) {
-    std::vector<std::int64_t> D = bounds_of(labels.of);
-    ShortestPathTree tree(labels.of);
-    labels.of = {};
+    std::vector<std::int64_t> D = std::move(labels.D);
+    ShortestPathTree tree(labels.parent);
+    labels.parent = {};
     std::vector<unsigned char> marks = std::move(labels.marks);
     PassOrder pass_order;
     std::vector<std::int32_t> labeled_list;
@@ -384,15 +394,11 @@ Feasibility search_passes(const Task& task, const Adjacency& graph, Labels label
 Feasibility no_solution(const Task& task) {
     const Adjacency graph = adjacency_of(task);
     Labels labels(task.last_named);
-    if (sweeps_settle(graph, labels)) {
-        return {{}, bounds_of(labels.of)};
-    }
-    if (auto cycle = parent_cycle(graph, labels.of); !cycle.empty()) {
-        return {starting_at_lowest(std::move(cycle)), {}};
-    }
-    Feasibility passes = search_passes(task, graph, std::move(labels));
-    passes.negative_cycle = starting_at_lowest(std::move(passes.negative_cycle));
-    return passes;
+    std::optional<Feasibility> decided = sweep(graph, labels);
+    Feasibility feasibility =
+        decided ? std::move(*decided) : search_passes(task, graph, std::move(labels));
+    feasibility.negative_cycle = starting_at_lowest(std::move(feasibility.negative_cycle));
+    return feasibility;
 }
 
 std::vector<std::int64_t> accepted_values(const Task& task, const Feasibility& feasibility,
