@@ -1,6 +1,7 @@
 #include "no_solution.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -18,8 +19,13 @@ struct Edge {
 // The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
 struct Adjacency {
     std::vector<std::int32_t> first;
-    std::vector<Edge> edges;
+    std::int32_t M = 0;
+    std::unique_ptr<Edge[]> edges;  // M of them
 };
+
+// Lookahead, in edges or constraints, at which the memory an upcoming step needs is asked
+// for early: the steps are cheap and their memory is anywhere, so this hides most misses.
+constexpr std::int32_t lookahead = 16;
 
 Adjacency adjacency_of(const Task& task) {
     Adjacency graph;
@@ -28,10 +34,17 @@ Adjacency adjacency_of(const Task& task) {
         ++graph.first[constraint.b + 1];
     }
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
-    graph.edges.resize(task.M());
+    graph.M = static_cast<std::int32_t>(task.M());
+    // Not zeroed first: every edge is written once, below.
+    graph.edges = std::make_unique_for_overwrite<Edge[]>(task.M());
     std::vector<std::int32_t> next = graph.first;
+    auto ahead = task.E.begin() + std::min<std::size_t>(lookahead, task.M());
     std::int32_t k = 0;
     for (const auto& [a, b, c] : task.E) {
+        if (ahead != task.E.end()) {
+            __builtin_prefetch(&graph.edges[next[ahead->b]], 1);
+            ++ahead;
+        }
         graph.edges[next[b]++] = {a, c, k++};
     }
     return graph;
@@ -252,7 +265,7 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
     const std::int32_t n = labels.n();
     const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
-    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
+    const std::int64_t budget = 16 * (std::int64_t{graph.M} + n);
     std::int64_t work = 0;
     std::int64_t still_labeled = n;
     std::int64_t last_scans[2] = {n + 1, n + 1};
@@ -261,10 +274,9 @@ std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
     };
-    // Edges are read in memory order but lead anywhere: asking early for the bound of an
-    // edge's head a few edges ahead, in the sweep's direction, hides most cache misses.
-    constexpr std::int32_t lookahead = 16;
-    const auto last_edge = static_cast<std::int32_t>(graph.edges.size()) - 1;
+    // Edges are read in memory order but lead anywhere: the bound of the head of the edge
+    // `lookahead` further in the sweep's direction is asked for early.
+    const std::int32_t last_edge = graph.M - 1;
     for (int round = 0;; ++round) {
         const bool up = round % 2 == 0;
         std::int64_t scans = 0;
