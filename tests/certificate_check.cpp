@@ -5,7 +5,7 @@
 namespace dovu::testing {
 namespace {
 
-std::string bounds_fault(const Task& task, const std::vector<std::int64_t>& D) {
+std::string bounds_fault(const Task& task, const LargeVector<std::int64_t>& D) {
     if (D.size() != static_cast<std::size_t>(task.last_named) + 1) {
         return "D has " + std::to_string(D.size()) + " entries";
     }

@@ -1,7 +1,9 @@
 #include "judge_answer.hpp"
 
+#include <algorithm>
 #include <vector>
 
+#include "large_vector.hpp"
 #include "parse_integer.hpp"
 
 namespace dovu {
@@ -46,7 +48,7 @@ verdict::TooFewValues too_few(const Task& task, std::int64_t found,
 Verdict judge_values(const Task& task, TextReader& answer) {
     // Only the values of variables some constraint names are kept, where the task stores
     // them; the others land in slot 0.
-    std::vector<std::int64_t> D1(task.last_named + 1);
+    LargeVector<std::int64_t> D1(task.last_named + 1);
     bool has_zero = false;
     for (std::int64_t k = 1; k <= task.N; ++k) {
         const auto token = answer.next_token();
@@ -58,7 +60,15 @@ Verdict judge_values(const Task& task, TextReader& answer) {
         has_zero = has_zero || *value == 0;
     }
     std::int64_t number = 0;
+    // The constraints come in order but name values anywhere: the values of the constraint
+    // a few further on are asked for early.
+    auto ahead = task.E.begin() + std::min<std::size_t>(16, task.M());
     for (const auto& [a, b, c] : task.E) {
+        if (ahead != task.E.end()) {
+            __builtin_prefetch(&D1[ahead->a]);
+            __builtin_prefetch(&D1[ahead->b]);
+            ++ahead;
+        }
         ++number;
         if (wide{D1[a]} - D1[b] > c) {
             return verdict::ConstraintNotSatisfied{

@@ -1,7 +1,6 @@
 #include "no_solution.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -18,9 +17,8 @@ struct Edge {
 
 // The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
 struct Adjacency {
-    std::vector<std::int32_t> first;
-    std::int32_t M = 0;
-    std::unique_ptr<Edge[]> edges;  // M of them
+    LargeVector<std::int32_t> first;
+    LargeVector<Edge> edges;
 };
 
 // Lookahead, in edges or constraints, at which the memory an upcoming step needs is asked
@@ -34,10 +32,8 @@ Adjacency adjacency_of(const Task& task) {
         ++graph.first[constraint.b + 1];
     }
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
-    graph.M = static_cast<std::int32_t>(task.M());
-    // Not zeroed first: every edge is written once, below.
-    graph.edges = std::make_unique_for_overwrite<Edge[]>(task.M());
-    std::vector<std::int32_t> next = graph.first;
+    graph.edges.resize(task.M());
+    LargeVector<std::int32_t> next = graph.first;
     auto ahead = task.E.begin() + std::min<std::size_t>(lookahead, task.M());
     std::int32_t k = 0;
     for (const auto& [a, b, c] : task.E) {
@@ -69,9 +65,9 @@ struct Labels {
 
     std::int32_t n() const { return static_cast<std::int32_t>(D.size()) - 1; }
 
-    std::vector<std::int64_t> D;
-    std::vector<Parent> parent;
-    std::vector<unsigned char> marks;
+    LargeVector<std::int64_t> D;
+    LargeVector<Parent> parent;
+    LargeVector<unsigned char> marks;
 };
 
 // The shortest-path tree as a preorder list with depths, so the subtree of a variable is the
@@ -84,17 +80,17 @@ public:
     static constexpr std::int32_t root = 0;
 
     // The tree of the parents the sweeps left, which must not close a cycle.
-    explicit ShortestPathTree(const std::vector<Parent>& parent) : nodes_(parent.size()) {
+    explicit ShortestPathTree(const LargeVector<Parent>& parent) : nodes_(parent.size()) {
         const auto n = static_cast<std::int32_t>(parent.size()) - 1;
         // Children grouped by parent, then laid out in preorder.
-        std::vector<std::int32_t> first_child(n + 2, 0);
+        LargeVector<std::int32_t> first_child(n + 2, 0);
         for (std::int32_t v = 1; v <= n; ++v) {
             ++first_child[parent[v].vertex + 1];
         }
         std::partial_sum(first_child.begin(), first_child.end(), first_child.begin());
-        std::vector<std::int32_t> children(n);
+        LargeVector<std::int32_t> children(n);
         {
-            std::vector<std::int32_t> next = first_child;
+            LargeVector<std::int32_t> next = first_child;
             for (std::int32_t v = 1; v <= n; ++v) {
                 children[next[parent[v].vertex]++] = v;
             }
@@ -160,7 +156,7 @@ private:
         std::int32_t depth;  // 0 for the root, out_of_tree for a variable that left the tree
     };
 
-    std::vector<Node> nodes_;
+    LargeVector<Node> nodes_;
 };
 
 // Orders the variables of a pass so that bound improvements flow forward within it (after
@@ -172,9 +168,9 @@ private:
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    void build(const Adjacency& graph, const std::vector<std::int64_t>& D,
+    void build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-               std::vector<unsigned char>& marks, std::vector<std::int32_t>& order) {
+               LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
         order.clear();
         for (const std::int32_t root : roots) {
             if ((marks[root] & (on_path | pending)) == 0) {
@@ -190,8 +186,8 @@ private:
         std::int32_t next_edge;
     };
 
-    void search_from(std::int32_t root, const Adjacency& graph, const std::vector<std::int64_t>& D,
-                     const ShortestPathTree& tree, std::vector<unsigned char>& marks,
+    void search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
+                     const ShortestPathTree& tree, LargeVector<unsigned char>& marks,
                      std::vector<std::int32_t>& order) {
         path_.push_back({root, graph.first[root]});
         marks[root] |= on_path;
@@ -221,10 +217,10 @@ private:
 // The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
 // Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
 // set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
-std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const std::vector<Parent>& parent) {
+std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const LargeVector<Parent>& parent) {
     const auto n = static_cast<std::int32_t>(parent.size()) - 1;
     // walk[v]: the walk that reached v first, 0 while unreached.
-    std::vector<std::int32_t> walk(n + 1, 0);
+    LargeVector<std::int32_t> walk(n + 1, 0);
     for (std::int32_t start = 1; start <= n; ++start) {
         std::int32_t v = start;
         while (v != ShortestPathTree::root && walk[v] == 0) {
@@ -265,18 +261,18 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
     const std::int32_t n = labels.n();
     const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
-    const std::int64_t budget = 16 * (std::int64_t{graph.M} + n);
+    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
     std::int64_t work = 0;
     std::int64_t still_labeled = n;
     std::int64_t last_scans[2] = {n + 1, n + 1};
     auto& [D, parent, marks] = labels;
-    const auto cycle_among = [&graph](const std::vector<Parent>& parent) {
+    const auto cycle_among = [&graph](const LargeVector<Parent>& parent) {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
     };
     // Edges are read in memory order but lead anywhere: the bound of the head of the edge
     // `lookahead` further in the sweep's direction is asked for early.
-    const std::int32_t last_edge = graph.M - 1;
+    const auto last_edge = static_cast<std::int32_t>(graph.edges.size()) - 1;
     for (int round = 0;; ++round) {
         const bool up = round % 2 == 0;
         std::int64_t scans = 0;
@@ -346,10 +342,10 @@ std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph
 // and subtree disassembly drops stale variables and catches a negative cycle as soon as it
 // forms instead of after N passes.
 Feasibility search_passes(const Task& task, const Adjacency& graph, Labels labels) {
-    std::vector<std::int64_t> D = std::move(labels.D);
+    LargeVector<std::int64_t> D = std::move(labels.D);
     ShortestPathTree tree(labels.parent);
     labels.parent = {};
-    std::vector<unsigned char> marks = std::move(labels.marks);
+    LargeVector<unsigned char> marks = std::move(labels.marks);
     PassOrder pass_order;
     std::vector<std::int32_t> labeled_list;
     for (std::int32_t v = 1; v < static_cast<std::int32_t>(marks.size()); ++v) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "large_vector.hpp"
 #include "task.hpp"
 
 namespace dovu {
@@ -14,7 +15,7 @@ struct Feasibility {
     std::vector<std::int32_t> negative_cycle;
     // When solvable: D[task.slot_of(k)] is the value of variable k in one solution (0 for a
     // variable no constraint names), every value 0 or below.
-    std::vector<std::int64_t> D;
+    LargeVector<std::int64_t> D;
 
     bool solvable() const { return negative_cycle.empty(); }
 };
