@@ -53,22 +53,32 @@ enum Mark : unsigned char {
     pending = 4,  // in the current pass order, not yet reached
 };
 
-// How a variable's bound was reached: the last edge that improved it.
-struct Parent {
-    std::int32_t vertex = 0;  // 0, the source, while the bound is 0
-    std::int32_t edge = -1;   // index into graph.edges, -1 for the source
-};
-
-// What the search knows of each variable.
+// What the search knows of each variable: its bound and the variable its bound came from
+// (0, the source, while the bound is 0). Only the variable is kept, which halves what an
+// improvement writes; the edge is found again when it is needed.
 struct Labels {
-    explicit Labels(std::int32_t n) : D(n + 1, 0), parent(n + 1), marks(n + 1, labeled) {}
+    explicit Labels(std::int32_t n) : D(n + 1, 0), parent(n + 1, 0), marks(n + 1, labeled) {}
 
     std::int32_t n() const { return static_cast<std::int32_t>(D.size()) - 1; }
 
     LargeVector<std::int64_t> D;
-    LargeVector<Parent> parent;
+    LargeVector<std::int32_t> parent;
     LargeVector<unsigned char> marks;
 };
+
+// The edge from u to v of least weight. A parent came by some edge u -> v, with
+// D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
+// which is all that the tree and the cycle certificates need.
+std::int32_t lightest_edge(const Adjacency& graph, std::int32_t u, std::int32_t v) {
+    std::int32_t lightest = -1;
+    for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+        if (graph.edges[i].head == v &&
+            (lightest < 0 || graph.edges[i].weight < graph.edges[lightest].weight)) {
+            lightest = i;
+        }
+    }
+    return lightest;
+}
 
 // The shortest-path tree as a preorder list with depths, so the subtree of a variable is the
 // run of variables after it that lie deeper. When a bound improves, the variables below it
@@ -80,19 +90,30 @@ public:
     static constexpr std::int32_t root = 0;
 
     // The tree of the parents the sweeps left, which must not close a cycle.
-    explicit ShortestPathTree(const LargeVector<Parent>& parent) : nodes_(parent.size()) {
+    ShortestPathTree(const Adjacency& graph, const LargeVector<std::int32_t>& parent)
+        : nodes_(parent.size(), {root, root, -1, 0}) {
         const auto n = static_cast<std::int32_t>(parent.size()) - 1;
         // Children grouped by parent, then laid out in preorder.
         LargeVector<std::int32_t> first_child(n + 2, 0);
         for (std::int32_t v = 1; v <= n; ++v) {
-            ++first_child[parent[v].vertex + 1];
+            ++first_child[parent[v] + 1];
         }
         std::partial_sum(first_child.begin(), first_child.end(), first_child.begin());
         LargeVector<std::int32_t> children(n);
         {
             LargeVector<std::int32_t> next = first_child;
             for (std::int32_t v = 1; v <= n; ++v) {
-                children[next[parent[v].vertex]++] = v;
+                children[next[parent[v]]++] = v;
+            }
+        }
+        // Each parent's lightest edge to its child, in one pass over the edges.
+        for (std::int32_t u = 1; u <= n; ++u) {
+            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+                const auto [v, c, k] = graph.edges[i];
+                std::int32_t& edge = nodes_[v].parent_edge;
+                if (parent[v] == u && (edge < 0 || c < graph.edges[edge].weight)) {
+                    edge = i;
+                }
             }
         }
         nodes_[root] = {root, root, -1, 0};
@@ -102,7 +123,9 @@ public:
             const std::int32_t u = stack.back();
             stack.pop_back();
             if (u != root) {
-                nodes_[u] = {root, last, parent[u].edge, nodes_[parent[u].vertex].depth + 1};
+                nodes_[u].next = root;
+                nodes_[u].prev = last;
+                nodes_[u].depth = nodes_[parent[u]].depth + 1;
                 nodes_[last].next = u;
                 last = u;
             }
@@ -217,7 +240,8 @@ private:
 // The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
 // Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
 // set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
-std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const LargeVector<Parent>& parent) {
+std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
+                                       const LargeVector<std::int32_t>& parent) {
     const auto n = static_cast<std::int32_t>(parent.size()) - 1;
     // walk[v]: the walk that reached v first, 0 while unreached.
     LargeVector<std::int32_t> walk(n + 1, 0);
@@ -225,15 +249,15 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph, const LargeVector
         std::int32_t v = start;
         while (v != ShortestPathTree::root && walk[v] == 0) {
             walk[v] = start;
-            v = parent[v].vertex;
+            v = parent[v];
         }
         if (v == ShortestPathTree::root || walk[v] != start) {
             continue;
         }
         std::vector<std::int32_t> cycle;
         for (std::int32_t w = v;;) {
-            cycle.push_back(graph.edges[parent[w].edge].constraint + 1);
-            w = parent[w].vertex;
+            cycle.push_back(graph.edges[lightest_edge(graph, parent[w], w)].constraint + 1);
+            w = parent[w];
             if (w == v) {
                 break;
             }
@@ -266,7 +290,7 @@ std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
     std::int64_t still_labeled = n;
     std::int64_t last_scans[2] = {n + 1, n + 1};
     auto& [D, parent, marks] = labels;
-    const auto cycle_among = [&graph](const LargeVector<Parent>& parent) {
+    const auto cycle_among = [&graph](const LargeVector<std::int32_t>& parent) {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
     };
@@ -298,7 +322,7 @@ std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
                     continue;
                 }
                 D[v] = bound;
-                parent[v] = {u, i};
+                parent[v] = u;
                 if (marks[v] == 0) {
                     marks[v] = labeled;
                     ++still_labeled;
@@ -343,7 +367,7 @@ std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph
 // forms instead of after N passes.
 Feasibility search_passes(const Task& task, const Adjacency& graph, Labels labels) {
     LargeVector<std::int64_t> D = std::move(labels.D);
-    ShortestPathTree tree(labels.parent);
+    ShortestPathTree tree(graph, labels.parent);
     labels.parent = {};
     LargeVector<unsigned char> marks = std::move(labels.marks);
     PassOrder pass_order;
