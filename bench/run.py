@@ -15,7 +15,7 @@ import time
 
 SIZES = {"contest": (1000, 4999), "medium": (100_000, 1_000_000), "large": (1_000_000, 4_000_000)}
 FAMILIES = ["chain", "chain-negative-cycle", "random", "random-negative-cycle", "grid",
-            "grid-negative-cycle"]
+            "grid-negative-cycle", "chain-renumbered", "chain-renumbered-negative-cycle"]
 
 
 class Runner:

@@ -79,7 +79,25 @@ void plant(Builder& builder, std::vector<Constraint>& E, const std::vector<Const
     }
 }
 
-GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool closed) {
+// Gives the variables new numbers at random, the potentials with them.
+void renumber(Builder& builder, std::vector<Constraint>& E) {
+    auto& p = builder.potentials();
+    std::vector<std::int32_t> number(p.size());
+    std::iota(number.begin(), number.end(), 0);
+    std::shuffle(number.begin() + 1, number.end(), builder.random());
+    Potentials renumbered(p.size(), 0);
+    for (std::size_t v = 1; v < p.size(); ++v) {
+        renumbered[number[v]] = p[v];
+    }
+    p = std::move(renumbered);
+    for (auto& constraint : E) {
+        constraint.a = number[constraint.a];
+        constraint.b = number[constraint.b];
+    }
+}
+
+GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool closed,
+                    bool renumbered) {
     Builder builder(N, seed);
     auto& p = builder.potentials();
     for (std::int32_t k = N - 1; k >= 1; --k) {
@@ -103,6 +121,9 @@ GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool clo
     if (closed) {
         E.push_back(builder.satisfied(N, 1, true));
         --E.back().c;
+    }
+    if (renumbered) {
+        renumber(builder, E);
     }
     return builder.finish(std::move(E), !closed);
 }
@@ -203,6 +224,10 @@ std::string_view family_name(Family family) {
             return "grid";
         case Family::grid_negative_cycle:
             return "grid-negative-cycle";
+        case Family::chain_renumbered:
+            return "chain-renumbered";
+        case Family::chain_renumbered_negative_cycle:
+            return "chain-renumbered-negative-cycle";
     }
     return "?";
 }
@@ -219,9 +244,13 @@ std::optional<Family> family_named(std::string_view name) {
 GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint64_t seed) {
     switch (family) {
         case Family::chain:
-            return chain(N, M, seed, false);
+            return chain(N, M, seed, false, false);
         case Family::chain_negative_cycle:
-            return chain(N, M, seed, true);
+            return chain(N, M, seed, true, false);
+        case Family::chain_renumbered:
+            return chain(N, M, seed, false, true);
+        case Family::chain_renumbered_negative_cycle:
+            return chain(N, M, seed, true, true);
         case Family::random:
             return random(N, M, seed, false);
         case Family::random_negative_cycle:

@@ -19,11 +19,21 @@ enum class Family {
     random_negative_cycle,  // the same with one cycle of total -1 through N/10 variables
     grid,                   // a square grid, both directions between neighbours
     grid_negative_cycle,    // the same with a cycle of total -1 around the border
+    // The two chains with the variables numbered at random, so that sweeps in number order
+    // do not follow them either.
+    chain_renumbered,
+    chain_renumbered_negative_cycle,
 };
 
 inline constexpr Family all_families[] = {
-    Family::chain, Family::chain_negative_cycle, Family::random, Family::random_negative_cycle,
-    Family::grid,  Family::grid_negative_cycle,
+    Family::chain,
+    Family::chain_negative_cycle,
+    Family::random,
+    Family::random_negative_cycle,
+    Family::grid,
+    Family::grid_negative_cycle,
+    Family::chain_renumbered,
+    Family::chain_renumbered_negative_cycle,
 };
 
 std::string_view family_name(Family family);

@@ -68,7 +68,7 @@ struct Labels {
 
 // The edge from u to v of least weight. A parent came by some edge u -> v, with
 // D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
-// which is all that the tree and the cycle certificates need.
+// which is all that a cycle certificate needs.
 std::int32_t lightest_edge(const Adjacency& graph, std::int32_t u, std::int32_t v) {
     std::int32_t lightest = -1;
     for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
@@ -89,51 +89,11 @@ class ShortestPathTree {
 public:
     static constexpr std::int32_t root = 0;
 
-    // The tree of the parents the sweeps left, which must not close a cycle.
-    ShortestPathTree(const Adjacency& graph, const LargeVector<std::int32_t>& parent)
-        : nodes_(parent.size(), {root, root, -1, 0}) {
-        const auto n = static_cast<std::int32_t>(parent.size()) - 1;
-        // Children grouped by parent, then laid out in preorder.
-        LargeVector<std::int32_t> first_child(n + 2, 0);
-        for (std::int32_t v = 1; v <= n; ++v) {
-            ++first_child[parent[v] + 1];
+    // Every variable hangs from the root.
+    explicit ShortestPathTree(std::int32_t n) : nodes_(n + 1) {
+        for (std::int32_t v = 0; v <= n; ++v) {
+            nodes_[v] = {v == n ? root : v + 1, v == root ? n : v - 1, -1, v == root ? 0 : 1};
         }
-        std::partial_sum(first_child.begin(), first_child.end(), first_child.begin());
-        LargeVector<std::int32_t> children(n);
-        {
-            LargeVector<std::int32_t> next = first_child;
-            for (std::int32_t v = 1; v <= n; ++v) {
-                children[next[parent[v]]++] = v;
-            }
-        }
-        // Each parent's lightest edge to its child, in one pass over the edges.
-        for (std::int32_t u = 1; u <= n; ++u) {
-            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                const auto [v, c, k] = graph.edges[i];
-                std::int32_t& edge = nodes_[v].parent_edge;
-                if (parent[v] == u && (edge < 0 || c < graph.edges[edge].weight)) {
-                    edge = i;
-                }
-            }
-        }
-        nodes_[root] = {root, root, -1, 0};
-        std::int32_t last = root;
-        std::vector<std::int32_t> stack{root};
-        while (!stack.empty()) {
-            const std::int32_t u = stack.back();
-            stack.pop_back();
-            if (u != root) {
-                nodes_[u].next = root;
-                nodes_[u].prev = last;
-                nodes_[u].depth = nodes_[parent[u]].depth + 1;
-                nodes_[last].next = u;
-                last = u;
-            }
-            for (std::int32_t i = first_child[u]; i < first_child[u + 1]; ++i) {
-                stack.push_back(children[i]);
-            }
-        }
-        nodes_[root].prev = last;
     }
 
     bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
@@ -278,14 +238,14 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 // Sweeps over the variables in number order, up and down in turn, scanning each variable
 // that improved since it was last scanned: cheap while they settle the bounds quickly, as
 // they do when constraints mostly run along the numbering. Whenever the sweeps stop
-// paying off (no fewer scans than the last sweep in the same direction), the parents are
-// searched for a negative cycle. Returns the decision when every constraint holds or such
-// a cycle turns up; nothing, with parents free of cycles, once the sweeps have done the
-// work of a few passes over the table without either.
+// paying off (about as many scans as the last sweep in the same direction), the parents
+// are searched for a negative cycle. Returns the decision when every constraint holds or
+// such a cycle turns up; nothing, with parents free of cycles, when the sweeps give up:
+// their scans fall too slowly, or they have done the work of a dozen sweeps.
 std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
     const std::int32_t n = labels.n();
     const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
-    const std::int64_t budget = 16 * (static_cast<std::int64_t>(graph.edges.size()) + n);
+    const std::int64_t budget = 12 * (static_cast<std::int64_t>(graph.edges.size()) + n);
     std::int64_t work = 0;
     std::int64_t still_labeled = n;
     std::int64_t last_scans[2] = {n + 1, n + 1};
@@ -337,12 +297,18 @@ std::optional<Feasibility> sweep(const Adjacency& graph, Labels& labels) {
         if (still_labeled == 0) {
             return Feasibility{{}, std::move(D)};
         }
-        if (scans >= last_scans[round % 2] || work > budget) {
-            if (auto decided = cycle_among(parent); decided || work > budget) {
+        const std::int64_t last = last_scans[round % 2];
+        last_scans[round % 2] = scans;
+        // Scans that no longer fall may come from a negative cycle: the parents tell.
+        // Scans that fall only slowly belong to long paths against the numbering, which
+        // the passes follow at once.
+        const bool rising = scans >= last;
+        const bool creeping = !rising && round >= 4 && scans > last - last / 32;
+        if (rising || creeping || work > budget) {
+            if (auto decided = cycle_among(parent); decided || creeping || work > budget) {
                 return decided;
             }
         }
-        last_scans[round % 2] = scans;
     }
 }
 
@@ -361,22 +327,20 @@ std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph
     return cycle;
 }
 
-// Bellman-Ford in passes, from where the sweeps stopped: every variable whose bound improved
-// since it was last scanned is scanned once per pass. Each pass runs in topological order,
-// and subtree disassembly drops stale variables and catches a negative cycle as soon as it
-// forms instead of after N passes.
-Feasibility search_passes(const Task& task, const Adjacency& graph, Labels labels) {
-    LargeVector<std::int64_t> D = std::move(labels.D);
-    ShortestPathTree tree(graph, labels.parent);
-    labels.parent = {};
-    LargeVector<unsigned char> marks = std::move(labels.marks);
+// Bellman-Ford in passes: every variable whose bound improved since it was last scanned is
+// scanned once per pass. Each pass runs in topological order, and subtree disassembly drops
+// stale variables and catches a negative cycle as soon as it forms instead of after N
+// passes. It starts afresh, not from the bounds the sweeps left: there the arcs between
+// the stretches the sweeps settled improve nothing yet, so the passes would cross one such
+// arc each.
+Feasibility search_passes(const Task& task, const Adjacency& graph) {
+    const std::int32_t n = task.last_named;
+    LargeVector<std::int64_t> D(n + 1, 0);
+    ShortestPathTree tree(n);
+    LargeVector<unsigned char> marks(n + 1, labeled);
     PassOrder pass_order;
-    std::vector<std::int32_t> labeled_list;
-    for (std::int32_t v = 1; v < static_cast<std::int32_t>(marks.size()); ++v) {
-        if (marks[v] != 0) {
-            labeled_list.push_back(v);
-        }
-    }
+    std::vector<std::int32_t> labeled_list(n);
+    std::iota(labeled_list.begin(), labeled_list.end(), 1);
     std::vector<std::int32_t> order;
     while (!labeled_list.empty()) {
         // A variable out of the tree is not scanned: its bound is stale and will improve again.
@@ -419,7 +383,7 @@ Feasibility search_passes(const Task& task, const Adjacency& graph, Labels label
 
 }  // namespace
 
-// Cheap sweeps first, then, if they stop paying off, passes that cannot be slow: both are
+// Cheap sweeps first, then, if they stop paying off, passes that are never slow: both are
 // Bellman-Ford, so the decision is the same as plain passes in table order. Bounds stay
 // above -N * 2^31 - 2^31 in the sweeps and are sums along tree paths in the passes, so 64
 // bits hold them exactly.
@@ -427,8 +391,8 @@ Feasibility no_solution(const Task& task) {
     const Adjacency graph = adjacency_of(task);
     Labels labels(task.last_named);
     std::optional<Feasibility> decided = sweep(graph, labels);
-    Feasibility feasibility =
-        decided ? std::move(*decided) : search_passes(task, graph, std::move(labels));
+    labels = Labels(0);
+    Feasibility feasibility = decided ? std::move(*decided) : search_passes(task, graph);
     feasibility.negative_cycle = starting_at_lowest(std::move(feasibility.negative_cycle));
     return feasibility;
 }
