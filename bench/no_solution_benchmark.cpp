@@ -30,6 +30,11 @@ BENCHMARK_CAPTURE(feasibility, random_negative_cycle, dovu::bench::Family::rando
 BENCHMARK_CAPTURE(feasibility, grid, dovu::bench::Family::grid)->Apply(sizes);
 BENCHMARK_CAPTURE(feasibility, grid_negative_cycle, dovu::bench::Family::grid_negative_cycle)
     ->Apply(sizes);
+BENCHMARK_CAPTURE(feasibility, chain_renumbered, dovu::bench::Family::chain_renumbered)
+    ->Apply(sizes);
+BENCHMARK_CAPTURE(feasibility, chain_renumbered_negative_cycle,
+                  dovu::bench::Family::chain_renumbered_negative_cycle)
+    ->Apply(sizes);
 
 }  // namespace
 
