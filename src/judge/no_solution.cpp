@@ -97,6 +97,7 @@ public:
     }
 
     bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
+    void prefetch(std::int32_t v) const { __builtin_prefetch(&nodes_[v]); }
     std::int32_t parent_edge(std::int32_t v) const { return nodes_[v].parent_edge; }
 
     // Hangs v below u through `edge` after v's bound improved by way of u; false when u is v
@@ -353,11 +354,27 @@ Feasibility search_passes(const Task& task, const Adjacency& graph) {
         });
         pass_order.build(graph, D, tree, labeled_list, marks, order);
         labeled_list.clear();
-        for (const std::int32_t u : order) {
+        for (std::size_t j = 0; j < order.size(); ++j) {
+            // The order jumps about memory: what the variables a few places on will need is
+            // asked for early, their edges once their first edge is known.
+            if (j + 8 < order.size()) {
+                const std::int32_t w = order[j + 8];
+                __builtin_prefetch(&graph.first[w]);
+                __builtin_prefetch(&D[w]);
+                __builtin_prefetch(&marks[w]);
+                tree.prefetch(w);
+            }
+            if (j + 4 < order.size()) {
+                __builtin_prefetch(&graph.edges[graph.first[order[j + 4]]]);
+            }
+            const std::int32_t u = order[j];
             const bool scan = (marks[u] & labeled) != 0 && tree.contains(u);
             marks[u] = 0;
             if (!scan) {
                 continue;
+            }
+            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+                __builtin_prefetch(&D[graph.edges[i].head]);
             }
             for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
                 const auto [v, c, k] = graph.edges[i];
