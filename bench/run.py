@@ -2,12 +2,14 @@
 """Times the checker against the parse-only floor and plain Bellman-Ford on every task family.
 
 Usage: bench/run.py [--build DIR] [--sizes contest,medium,large] [--repeat R] [--limit SECONDS]
-Prints a Markdown table: median wall times of whole processes, the feasibility test alone,
+Prints a Markdown table: median wall times of whole processes (checker and parse-only run in
+turn, five times as often on the contest size), the feasibility test alone,
 peak memory and the memory budget (32 bytes per constraint, 48 per variable, plus what the
 process needs for a trivial task).
 """
 import argparse
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -24,12 +26,23 @@ class Runner:
         self.repeat = repeat
         self.limit = limit
 
-    def timed(self, program, directory):
+    def timed(self, program, directory, repeat=1):
         """Median wall seconds and largest peak KiB over the repeats."""
-        out = subprocess.run([os.path.join(self.bin, "measure"), str(self.repeat),
+        out = subprocess.run([os.path.join(self.bin, "measure"), str(repeat),
                               os.path.join(self.bin, program)], cwd=directory, check=True,
                              stdout=subprocess.PIPE, text=True).stdout.split()
         return float(out[0]), int(out[1])
+
+    def checker_and_floor(self, directory, repeat):
+        """Median seconds of the checker and of parse-only, run in turn so that both see the
+        same load on the machine, and the checker's largest peak KiB."""
+        checker, floor, peak = [], [], 0
+        for _ in range(repeat):
+            seconds, kib = self.timed("checker", directory)
+            checker.append(seconds)
+            peak = max(peak, kib)
+            floor.append(self.timed("parse_only", directory)[0])
+        return statistics.median(checker), statistics.median(floor), peak
 
     def feasibility(self, directory):
         """Seconds of the checker's feasibility test and of plain Bellman-Ford (None past the limit)."""
@@ -53,7 +66,7 @@ class Runner:
                 f.write("1 0\n")
             with open(os.path.join(directory, "dovu.out"), "w") as f:
                 f.write("0\n")
-            return self.timed("checker", directory)[1]
+            return self.timed("checker", directory, self.repeat)[1]
 
 
 def main():
@@ -75,8 +88,9 @@ def main():
             with tempfile.TemporaryDirectory() as directory:
                 subprocess.run([os.path.join(runner.bin, "generate_task"), family, str(N), str(M),
                                 "1", directory], check=True)
-                checker, peak = runner.timed("checker", directory)
-                floor, _ = runner.timed("parse_only", directory)
+                # Tiny tasks take a few milliseconds: more runs steady their medians.
+                repeat = args.repeat * (5 if size == "contest" else 1)
+                checker, floor, peak = runner.checker_and_floor(directory, repeat)
                 fast, plain = runner.feasibility(directory)
             budget = baseline + (32 * M + 48 * N) / 1024
             plain_text = f"{plain * 1e3:.1f}" if plain is not None else f"> {args.limit:.0f} s"
