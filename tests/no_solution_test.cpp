@@ -7,9 +7,12 @@
 #include <numeric>
 #include <random>
 
+#include "adjacency.hpp"
 #include "certificate_check.hpp"
+#include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "task_families.hpp"
+#include "topological_passes.hpp"
 
 namespace dovu {
 namespace {
@@ -111,21 +114,26 @@ bool floyd_warshall_negative_cycle(const Task& task) {
     return false;
 }
 
+// Up to 7 variables and 14 constraints; every fourth task has bounds over all 32 bits.
+Task random_small_task(std::mt19937& random, int round) {
+    const auto N = std::uniform_int_distribution<std::int32_t>(1, 7)(random);
+    const auto M = std::uniform_int_distribution<int>(0, 14)(random);
+    const bool wide = round % 4 == 0;
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
+                                                      wide ? 2147483647 : 6);
+    std::vector<Constraint> E;
+    for (int k = 0; k < M; ++k) {
+        E.push_back({variable(random), variable(random), bound(random)});
+    }
+    return make_task(N, E);
+}
+
 TEST(NoSolution, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
     std::mt19937 random(20261222);
     int with_solution = 0;
     for (int round = 0; round < 20000; ++round) {
-        const auto N = std::uniform_int_distribution<std::int32_t>(1, 7)(random);
-        const auto M = std::uniform_int_distribution<int>(0, 14)(random);
-        const bool wide = round % 4 == 0;
-        std::uniform_int_distribution<std::int32_t> variable(1, N);
-        std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
-                                                          wide ? 2147483647 : 6);
-        std::vector<Constraint> E;
-        for (int k = 0; k < M; ++k) {
-            E.push_back({variable(random), variable(random), bound(random)});
-        }
-        const Task task = make_task(N, E);
+        const Task task = random_small_task(random, round);
         const bool expected = floyd_warshall_negative_cycle(task);
         ASSERT_EQ(oracle::plain_bellman_ford_no_solution(task), expected) << "round " << round;
         const Feasibility result = no_solution(task);
@@ -183,6 +191,26 @@ TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
         ASSERT_TRUE(certificate_holds(task, result));
         if (closed) {
             ASSERT_FALSE(result.solvable());
+        }
+    }
+}
+
+// Most tasks are decided by the sweeps, so each stage is also checked on its own: the
+// sweeps whenever they decide, the passes always.
+TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 6000; ++round) {
+        const Task task = round % 3 == 0 ? shuffled_chain(random, 2 + round % 200, round % 2 == 1)
+                                         : random_small_task(random, round);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool expected = oracle::plain_bellman_ford_no_solution(task);
+        const Adjacency graph = adjacency_of(task);
+        const Feasibility passes = topological_passes(task, graph);
+        ASSERT_EQ(!passes.solvable(), expected);
+        ASSERT_TRUE(certificate_holds(task, passes));
+        if (const auto sweeps = sweep_in_number_order(graph, task.last_named)) {
+            ASSERT_EQ(!sweeps->solvable(), expected);
+            ASSERT_TRUE(certificate_holds(task, *sweeps));
         }
     }
 }
