@@ -8,13 +8,13 @@
 
 namespace dovu {
 
-// Sweeps over the variables in number order, up and down in turn, scanning each variable
-// that improved since it was last scanned: cheap while they settle the bounds quickly, as
-// they do when constraints mostly run along the numbering. Whenever the sweeps stop
-// paying off (about as many scans as the last sweep in the same direction), the parents
-// are searched for a negative cycle. Returns the decision when every constraint holds or
-// such a cycle turns up; nothing, with parents free of cycles, when the sweeps give up:
-// their scans fall too slowly, or they have done the work of a dozen sweeps.
+// Sweeps over the variables 1..n in number order, up and down in turn, scanning each
+// variable that improved since it was last scanned: cheap while they settle the bounds
+// quickly, as they do when constraints mostly run along the numbering. Whenever the sweeps
+// stop paying off (about as many scans as the last sweep in the same direction), the
+// parents of the bounds are searched for a negative cycle. Returns the decision when every
+// constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
+// fall too slowly, or they have done the work of a dozen sweeps.
 std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::int32_t n);
 
 }  // namespace dovu
