@@ -195,6 +195,36 @@ TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
     }
 }
 
+// A path that crosses the numbering back and forth (1, N, 2, N - 1, ...) carrying a single -1
+// along bounds of 0: each sweep moves it a step or two and scans almost nothing, so the
+// sweeps must give up on their work, counted with the marks they read, and not run about N
+// rounds. Closed, the path is a cycle adding up to -1.
+TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
+    for (const std::int32_t N : {2, 3, 50, 999, 4000}) {
+        for (const bool closed : {false, true}) {
+            std::vector<std::int32_t> path;
+            for (std::int32_t low = 1, high = N; low <= high; ++low, --high) {
+                path.push_back(low);
+                if (low != high) {
+                    path.push_back(high);
+                }
+            }
+            std::vector<Constraint> E;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                E.push_back({path[i], path[i - 1], i == 1 ? -1 : 0});
+            }
+            if (closed) {
+                E.push_back({path.front(), path.back(), 0});
+            }
+            const Task task = make_task(N, E);
+            SCOPED_TRACE("N " + std::to_string(N) + (closed ? " closed" : ""));
+            const Feasibility result = no_solution(task);
+            EXPECT_EQ(result.solvable(), !closed);
+            EXPECT_TRUE(certificate_holds(task, result));
+        }
+    }
+}
+
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
 // sweeps whenever they decide, the passes always.
 TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {

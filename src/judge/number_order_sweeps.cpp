@@ -84,6 +84,9 @@ std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::in
     for (int round = 0;; ++round) {
         const bool up = round % 2 == 0;
         std::int64_t scans = 0;
+        // Reading every mark counts too, or sweeps that scan a few variables each could
+        // go on for about N rounds.
+        work += n / 8 + 1;
         for (std::int32_t step = 1; step <= n; ++step) {
             const std::int32_t u = up ? step : n + 1 - step;
             if (labeled[u] == 0) {
@@ -129,6 +132,7 @@ std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::in
         const bool rising = scans >= last;
         const bool creeping = !rising && round >= 4 && scans > last - last / 32;
         if (rising || creeping || work > budget) {
+            work += n;
             if (auto decided = cycle_among(parent); decided || creeping || work > budget) {
                 return decided;
             }
