@@ -116,7 +116,6 @@ std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::in
                 }
                 if (bound < floor) {
                     // No path without a cycle reaches so low: the parents close one.
-                    labeled[u] = 1;  // its remaining edges were not relaxed
                     return cycle_among(parent);
                 }
             }
