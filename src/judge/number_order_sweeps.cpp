@@ -8,17 +8,6 @@ namespace {
 
 constexpr std::int32_t source = 0;
 
-// What the sweeps know of each variable: its bound and the variable its bound came from
-// (0, the source, while the bound is 0). Only the variable is kept, which halves what an
-// improvement writes; the edge is found again when it is needed.
-struct Labels {
-    explicit Labels(std::int32_t n) : D(n + 1, 0), parent(n + 1, source), labeled(n + 1, 1) {}
-
-    LargeVector<std::int64_t> D;
-    LargeVector<std::int32_t> parent;
-    LargeVector<unsigned char> labeled;  // improved since it was last scanned
-};
-
 // The edge from u to v of least weight. A parent came by some edge u -> v, with
 // D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
 // which is all that a cycle certificate needs.
@@ -67,14 +56,18 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
 }  // namespace
 
 std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
-    Labels labels(n);
+    // Per variable: its bound, the variable the bound came from (the source while it is 0;
+    // only the variable is kept, which halves what an improvement writes, and the edge is
+    // found again when a certificate needs it), and whether it improved since its last scan.
+    LargeVector<std::int64_t> D(n + 1, 0);
+    LargeVector<std::int32_t> parent(n + 1, source);
+    LargeVector<unsigned char> labeled(n + 1, 1);
     const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
     const std::int64_t budget = 12 * (static_cast<std::int64_t>(graph.edges.size()) + n);
     std::int64_t work = 0;
     std::int64_t still_labeled = n;
     std::int64_t last_scans[2] = {n + 1, n + 1};
-    auto& [D, parent, labeled] = labels;
-    const auto cycle_among = [&graph](const LargeVector<std::int32_t>& parent) {
+    const auto cycle_among = [&graph, &parent] {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
     };
@@ -116,7 +109,7 @@ std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::in
                 }
                 if (bound < floor) {
                     // No path without a cycle reaches so low: the parents close one.
-                    return cycle_among(parent);
+                    return cycle_among();
                 }
             }
         }
@@ -132,7 +125,7 @@ std::optional<Feasibility> sweep_in_number_order(const Adjacency& graph, std::in
         const bool creeping = !rising && round >= 4 && scans > last - last / 32;
         if (rising || creeping || work > budget) {
             work += n;
-            if (auto decided = cycle_among(parent); decided || creeping || work > budget) {
+            if (auto decided = cycle_among(); decided || creeping || work > budget) {
                 return decided;
             }
         }
