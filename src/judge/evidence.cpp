@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t shown_cycle = 20;
 constexpr std::size_t shown_values = 10;
 
-__extension__ using wide = __int128;
-
 std::string wide_text(wide number) {
     if (number == 0) {
         return "0";

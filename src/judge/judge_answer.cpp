@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t line_chars = 254;
 
-__extension__ using wide = __int128;
-
 Verdict judge_no_solution_line(TextReader& answer) {
     std::string line = answer.first_line(line_chars);
     if (line == no_solution_line) {

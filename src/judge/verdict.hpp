@@ -6,6 +6,9 @@
 
 namespace dovu {
 
+// Holds the difference of two 64-bit values exactly.
+__extension__ using wide = __int128;
+
 namespace verdict {
 
 struct NoOutput {};
@@ -25,7 +28,7 @@ struct TooFewValues {
     bool says_no_solution = false;
 };
 
-// value[a] - value[b] = value_a - value_b > c
+// value[a] - value[b] = value_a - value_b > c, the difference taken in `wide`.
 struct ConstraintNotSatisfied {
     std::int64_t number;
     std::int32_t a;
