@@ -23,7 +23,7 @@ int main() {
     }
     dovu::TextReader answer_text(std::get<dovu::FileSource>(answer_file));
     std::int64_t sum = 0;
-    for (std::int64_t k = 1; k <= std::get<dovu::Task>(task).N; ++k) {
+    for (std::int64_t k = 1; k <= std::get<dovu::Task>(task).N(); ++k) {
         const auto token = answer_text.next_token();
         if (!token) {
             break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 
@@ -12,7 +13,7 @@ using Potentials = std::vector<std::int64_t>;  // index 1..N
 
 class Builder {
 public:
-    Builder(std::int32_t N, std::uint64_t seed) : random_(seed), p_(N + 1, 0) { task_.N = N; }
+    Builder(std::int32_t N, std::uint64_t seed) : N_(N), random_(seed), p_(N + 1, 0) {}
 
     std::mt19937_64& random() { return random_; }
     Potentials& potentials() { return p_; }
@@ -28,17 +29,13 @@ public:
     }
 
     Constraint random_pair(bool tight) {
-        const auto N = task_.N;
+        const auto N = N_;
         return satisfied(static_cast<std::int32_t>(uniform(1, N)),
                          static_cast<std::int32_t>(uniform(1, N)), tight);
     }
 
     GeneratedTask finish(std::vector<Constraint> E, bool solvable) {
-        task_.E.assign(E.begin(), E.end());
-        for (const auto& [a, b, c] : task_.E) {
-            task_.last_named = std::max({task_.last_named, a, b});
-        }
-        GeneratedTask generated{std::move(task_), std::nullopt};
+        GeneratedTask generated{Task(N_, {E.begin(), E.end()}), std::nullopt};
         if (solvable) {
             const std::int64_t top = *std::max_element(p_.begin() + 1, p_.end());
             std::vector<std::int64_t> answer(p_.begin() + 1, p_.end());
@@ -51,9 +48,9 @@ public:
     }
 
 private:
+    std::int32_t N_;
     std::mt19937_64 random_;
     Potentials p_;
-    Task task_;
 };
 
 // Constraints "cycle[i + 1] - cycle[i] <= ..." around the cycle, tight but for one that is
@@ -260,17 +257,17 @@ GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint6
         case Family::grid_negative_cycle:
             return grid(N, M, seed, true);
     }
-    return {};
+    std::abort();  // every family is handled above
 }
 
 std::string task_text(const Task& task) {
     std::string text;
     text.reserve(task.M() * 24 + 32);
-    append_number(text, task.N, ' ');
+    append_number(text, task.N(), ' ');
     append_number(text, static_cast<std::int64_t>(task.M()), '\n');
-    for (const auto& [a, b, c] : task.E) {
-        append_number(text, a, ' ');
-        append_number(text, b, ' ');
+    for (const auto& [a, b, c] : task.constraints()) {
+        append_number(text, task.number_of(a), ' ');
+        append_number(text, task.number_of(b), ' ');
         append_number(text, c, '\n');
     }
     return text;

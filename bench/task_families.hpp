@@ -15,7 +15,7 @@ namespace dovu::bench {
 enum class Family {
     chain,                  // a chain listed so table-order passes settle one variable each
     chain_negative_cycle,   // the same chain closed into a cycle of total -1 by the last constraint
-    random,                 // random pairs, half of them tight, bounds far beyond 16 bits
+    random,                 // random pairs, half of them tight, bounds of up to a million
     random_negative_cycle,  // the same with one cycle of total -1 through N/10 variables
     grid,                   // a square grid, both directions between neighbours
     grid_negative_cycle,    // the same with a cycle of total -1 around the border

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <variant>
 
+#include "feasibility.hpp"
 #include "file_source.hpp"
-#include "no_solution.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "read_task.hpp"
 
@@ -41,11 +41,10 @@ int main() {
     bool fast = false;
     bool plain = false;
     std::printf("no_solution %.9f\n",
-                seconds_per_run([&] { fast = !dovu::no_solution(task).solvable(); }));
+                seconds_per_run([&] { fast = !dovu::decide_feasibility(task).solvable(); }));
     std::fflush(stdout);
-    std::printf("plain %.9f\n", seconds_per_run([&] {
-                    plain = dovu::oracle::plain_bellman_ford_no_solution(task);
-                }));
+    std::printf("plain %.9f\n",
+                seconds_per_run([&] { plain = !dovu::oracle::plain_bellman_ford_solvable(task); }));
     if (fast != plain) {
         std::printf("DISAGREE\n");
         return 1;

@@ -1,31 +1,33 @@
 // A task and an answer cut from one input at the first "|": the whole judging must give
 // exactly one well-formed verdict or a task-file error, and reject or accept in line with
 // the plain Bellman-Ford decision on small tasks. Judged again as both jury answer and
-// contestant answer, the answer must be accepted exactly when the checker accepts it, and
-// be a judge failure otherwise.
+// contestant answer, the answer must be accepted exactly when the checker accepts it, be a
+// judge failure otherwise, and come with one message line that fits judge systems.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "check.hpp"
-#include "judge_with_jury.hpp"
+#include "judge.hpp"
+#include "messages.hpp"
 #include "oracle/plain_bellman_ford.hpp"
+#include "protocol_report.hpp"
 #include "string_source.hpp"
 #include "verdict_text.hpp"
 
 namespace {
 
-bool verdict_fits_decision(const dovu::Verdict& verdict, bool no_solution) {
+bool verdict_fits_decision(const dovu::Verdict& verdict, bool solvable) {
     using namespace dovu::verdict;
-    if (std::holds_alternative<NotNoSolution>(verdict)) {
-        return no_solution;
+    if (std::holds_alternative<ExpectedNoSolution>(verdict)) {
+        return !solvable;
     }
     if (std::holds_alternative<TooFewValues>(verdict) ||
+        std::holds_alternative<ClaimedNoSolution>(verdict) ||
         std::holds_alternative<ConstraintNotSatisfied>(verdict) ||
         std::holds_alternative<NotStartingInZero>(verdict)) {
-        return !no_solution;
+        return solvable;
     }
     return true;
 }
@@ -44,12 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovu::testing::StringSource answer_source(answer_bytes, 5);
     dovu::TextReader task_text(task_source, 0);
     dovu::TextReader answer_text(answer_source, 0);
-    const dovu::Outcome outcome = dovu::check(task_text, answer_text);
-    const auto* verdict = std::get_if<dovu::Verdict>(&outcome);
-    if (verdict == nullptr) {
+    const dovu::Outcome outcome = dovu::judge(task_text, nullptr, &answer_text);
+    const auto* judgement = std::get_if<dovu::Judgement>(&outcome);
+    if (judgement == nullptr) {
         return 0;
     }
-    const std::string text = dovu::verdict_text(*verdict);
+    const dovu::Verdict& verdict = judgement->verdict;
+    const std::string text = dovu::verdict_text(verdict);
     if (text.empty() || text.back() != '\n') {
         std::abort();
     }
@@ -57,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovu::testing::StringSource again(task_bytes);
     dovu::TextReader again_text(again);
     const dovu::Task task = std::get<dovu::Task>(dovu::read_task(again_text));
-    if (task.M() <= 64 && task.last_named <= 64 &&
-        !verdict_fits_decision(*verdict, dovu::oracle::plain_bellman_ford_no_solution(task))) {
+    if (task.M() <= 64 && task.stored_variables() <= 64 &&
+        !verdict_fits_decision(verdict, dovu::oracle::plain_bellman_ford_solvable(task))) {
         std::abort();
     }
     dovu::testing::StringSource task_again(task_bytes);
@@ -67,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovu::TextReader task_again_text(task_again);
     dovu::TextReader jury_text(as_jury);
     dovu::TextReader contestant_text(as_contestant);
-    const dovu::Judgement judgement =
-        dovu::judge_with_jury(task_again_text, jury_text, &contestant_text);
-    const bool accepted = std::holds_alternative<dovu::verdict::Accepted>(*verdict);
-    if (judgement.result != (accepted ? dovu::Result::accepted : dovu::Result::judge_failure) ||
-        judgement.judge_message.empty() || judgement.judge_message.size() > 400 ||
-        judgement.judge_message.find('\n') != std::string::npos) {
+    const dovu::Report report =
+        dovu::report_of(dovu::judge(task_again_text, &jury_text, &contestant_text));
+    const bool accepted = std::holds_alternative<dovu::verdict::Accepted>(verdict);
+    if (report.result != (accepted ? dovu::Result::accepted : dovu::Result::judge_failure) ||
+        report.judge_message.empty() || report.judge_message.size() > dovu::message_limit ||
+        report.judge_message.find('\n') != std::string::npos) {
         std::abort();
     }
     return 0;

@@ -5,10 +5,8 @@
 
 #include <filesystem>
 
-#include "no_solution.hpp"
-#include "read_task.hpp"
 #include "run_program.hpp"
-#include "string_source.hpp"
+#include "small_tasks.hpp"
 
 namespace dovu {
 namespace {
@@ -18,33 +16,20 @@ using testing::read_file;
 using testing::TempDir;
 using ProgramRun = testing::Run;
 
-const std::string solvable = "3 2\n1 2 5\n2 3 -1\n";
-const std::string unsolvable = "2 2\n1 2 -1\n2 1 0\n";
+using testing::solvable;
+using testing::unsolvable;
 
-// A jury answer made from the checker's own evidence: NO SOLUTION, or the bounds shifted
-// so that the largest is 0.
-std::string jury_answer(const std::string& task_text) {
-    testing::StringSource source(task_text);
-    TextReader reader(source);
-    const Task task = std::get<Task>(read_task(reader));
-    const Feasibility feasibility = no_solution(task);
-    if (!feasibility.solvable()) {
-        return "NO SOLUTION\n";
-    }
-    std::string answer;
-    for (const std::int64_t value : accepted_values(task, feasibility, task.N)) {
-        answer += std::to_string(value) + " ";
-    }
-    return answer + "\n";
-}
+// Fixed jury answers, so that these tests do not lean on the decision they check.
+const std::string solvable_jury = "0 0 1\n";
+const std::string unsolvable_jury = "NO SOLUTION\n";
 
 // A scratch directory with the task as "in", the jury answer as "ans" and the
 // contestant's output as "out".
 struct Case {
     TempDir dir;
-    Case(const std::string& task, const std::string& output, const std::string& answer = "") {
+    Case(const std::string& task, const std::string& output, const std::string& answer) {
         dir.write("in", task);
-        dir.write("ans", answer.empty() ? jury_answer(task) : answer);
+        dir.write("ans", answer);
         dir.write("out", output);
     }
     ProgramRun testlib(const std::vector<std::string>& extra = {}) const {
@@ -78,7 +63,7 @@ TEST(FrontEnds, DecideLikeTheCheckerOnEveryFixture) {
             continue;
         }
         const bool accepted = read_file(fixture.path() / "expected_stdout") == "OK!!!!\n";
-        const Case c(task, output);
+        const Case c(task, output, read_file(fixture.path() / "jury.ans"));
         EXPECT_EQ(c.testlib().exit_status == 0, accepted);
         EXPECT_EQ(c.icpc().exit_status, accepted ? 42 : 43);
         EXPECT_EQ(c.cms().out, accepted ? "1.0\n" : "0.0\n");
@@ -117,7 +102,9 @@ TEST(Testlib, ExitCodesAndMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramRun run = Case(c.task, c.output).testlib();
+        const ProgramRun run =
+            Case(c.task, c.output, c.task == unsolvable ? unsolvable_jury : solvable_jury)
+                .testlib();
         EXPECT_EQ(run.exit_status, c.exit_status);
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
@@ -135,7 +122,7 @@ TEST(Testlib, JudgeFailuresAndMissingOutput) {
     const Case bad_task("3 1\n1 9 0\n", "0 0 0\n", "0 0 0\n");
     EXPECT_EQ(bad_task.testlib().err, "FAIL task file: constraint 1: variable 9 is outside 1..3\n");
 
-    const Case missing(solvable, "");
+    const Case missing(solvable, "", solvable_jury);
     fs::remove(missing.dir.path() / "out");
     const ProgramRun no_output = missing.testlib();
     EXPECT_EQ(no_output.exit_status, 2);
@@ -150,7 +137,7 @@ TEST(Testlib, JudgeFailuresAndMissingOutput) {
 }
 
 TEST(Testlib, ResultFilePlainAndXml) {
-    const Case c(solvable, "0 7 1\n");
+    const Case c(solvable, "0 7 1\n", solvable_jury);
     const ProgramRun plain = c.testlib({"result.txt"});
     EXPECT_EQ(plain.exit_status, 1);
     EXPECT_EQ(plain.err, "");
@@ -162,7 +149,7 @@ TEST(Testlib, ResultFilePlainAndXml) {
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
               "\"wrong-answer\">constraint 2 not satisfied: value[2] - value[3] = 6 &gt; "
               "-1</result>\n");
-    const Case accepted(solvable, "0 0 1\n");
+    const Case accepted(solvable, "0 0 1\n", solvable_jury);
     accepted.testlib({"result.xml", "-appes"});
     EXPECT_EQ(read_file(accepted.dir.path() / "result.xml"),
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
@@ -170,28 +157,28 @@ TEST(Testlib, ResultFilePlainAndXml) {
 }
 
 TEST(Icpc, ExitCodesAndFeedbackFiles) {
-    const Case wrong(solvable, "0 7 1\n");
+    const Case wrong(solvable, "0 7 1\n", solvable_jury);
     const ProgramRun run = wrong.icpc();
     EXPECT_EQ(run.exit_status, 43);
     EXPECT_EQ(wrong.feedback("judgemessage.txt"),
               "constraint 2 not satisfied: value[2] - value[3] = 6 > -1\n");
     EXPECT_EQ(wrong.feedback("teammessage.txt"), "constraint 2 not satisfied\n");
 
-    const Case no_solution(unsolvable, "0 0\n");
+    const Case no_solution(unsolvable, "0 0\n", unsolvable_jury);
     EXPECT_EQ(no_solution.icpc("feedback").exit_status, 43);
     EXPECT_EQ(no_solution.feedback("teammessage.txt"), "expected NO SOLUTION\n");
 
-    const Case short_answer(solvable, "0 x\n");
+    const Case short_answer(solvable, "0 x\n", solvable_jury);
     EXPECT_EQ(short_answer.icpc().exit_status, 43);
     EXPECT_EQ(short_answer.feedback("teammessage.txt"), "too few values\n");
 
-    const Case accepted(solvable, "0 0 1\n");
+    const Case accepted(solvable, "0 0 1\n", solvable_jury);
     EXPECT_EQ(accepted.icpc().exit_status, 42);
     EXPECT_EQ(accepted.feedback("teammessage.txt"), "accepted\n");
 }
 
 TEST(Icpc, ReadsTheTeamOutputFromAPipe) {
-    const Case c(unsolvable, "NO SOLUTION\n");
+    const Case c(unsolvable, "NO SOLUTION\n", unsolvable_jury);
     fs::create_directories(c.dir.path() / "feedback");
     const ProgramRun run = testing::run_program(
         "/bin/sh", {"-c", std::string("cat out | ") + ICPC_PATH + " in ans feedback/"},
@@ -216,17 +203,17 @@ TEST(FrontEnds, WrongArgumentsAreAJudgeFailure) {
 }
 
 TEST(Cms, OutcomeAndTranslatedMessage) {
-    const ProgramRun accepted = Case(solvable, "0 0 1\n").cms();
+    const ProgramRun accepted = Case(solvable, "0 0 1\n", solvable_jury).cms();
     EXPECT_EQ(accepted.exit_status, 0);
     EXPECT_EQ(accepted.out, "1.0\n");
     EXPECT_EQ(accepted.err, "translate:success\n");
 
-    const ProgramRun wrong = Case(solvable, "NO SOLUTION\n").cms();
+    const ProgramRun wrong = Case(solvable, "NO SOLUTION\n", solvable_jury).cms();
     EXPECT_EQ(wrong.exit_status, 0);
     EXPECT_EQ(wrong.out, "0.0\n");
     EXPECT_EQ(wrong.err, "translate:wrong\n");
 
-    const Case missing(solvable, "");
+    const Case missing(solvable, "", solvable_jury);
     fs::remove(missing.dir.path() / "out");
     EXPECT_EQ(missing.cms().out, "0.0\n");
 
@@ -241,7 +228,7 @@ TEST(IcpcPackage, BuildScriptMakesAWorkingValidator) {
     fs::copy(fs::path(SOURCE_DIR) / "src", validator.path() / "src", fs::copy_options::recursive);
     fs::copy(fs::path(SOURCE_DIR) / "judges" / "icpc" / "build", validator.path());
     ASSERT_EQ(testing::run_program("/bin/sh", {"build"}, validator.path()).exit_status, 0);
-    const Case c(solvable, "0 7 1\n");
+    const Case c(solvable, "0 7 1\n", solvable_jury);
     fs::create_directories(c.dir.path() / "feedback");
     const ProgramRun run =
         testing::run_program((validator.path() / "run").string(), {"in", "ans", "feedback"},

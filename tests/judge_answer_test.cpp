@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "check.hpp"
-#include "no_solution.hpp"
+#include "feasibility.hpp"
+#include "judge.hpp"
+#include "small_tasks.hpp"
 #include "string_source.hpp"
 #include "task_families.hpp"
 #include "verdict_text.hpp"
@@ -9,23 +10,24 @@
 namespace dovu {
 namespace {
 
+using testing::five_constraints;
+using testing::no_constraints;
+using testing::solvable;
+using testing::unsolvable;
+
 // The checker's whole output for a task and an answer, or "error: ..." for a bad task.
-std::string judge(const std::string& task, const std::string& answer, std::size_t chunk = 1 << 20) {
+std::string checker_output(const std::string& task, const std::string& answer,
+                           std::size_t chunk = 1 << 20) {
     testing::StringSource task_source(task, chunk);
     testing::StringSource answer_source(answer, chunk);
     TextReader task_text(task_source);
     TextReader answer_text(answer_source);
-    const Outcome outcome = check(task_text, answer_text);
+    const Outcome outcome = judge(task_text, nullptr, &answer_text);
     if (const auto* error = std::get_if<TaskError>(&outcome)) {
         return "error: " + error->message;
     }
-    return verdict_text(std::get<Verdict>(outcome));
+    return verdict_text(std::get<Judgement>(outcome).verdict);
 }
-
-const std::string solvable = "3 2\n1 2 5\n2 3 -1\n";
-const std::string unsolvable = "2 2\n1 2 -1\n2 1 0\n";
-const std::string no_constraints = "4 0";
-const std::string five_constraints = "3 5\n1 2 5\n2 1 0\n1 3 1\n3 1 0\n3 2 0\n";
 
 struct Case {
     const char* name;
@@ -36,8 +38,8 @@ struct Case {
 
 void expect_all(std::initializer_list<Case> cases) {
     for (const auto& c : cases) {
-        EXPECT_EQ(judge(c.task, c.answer), c.output) << c.name;
-        EXPECT_EQ(judge(c.task, c.answer, 1), c.output) << c.name << ", byte by byte";
+        EXPECT_EQ(checker_output(c.task, c.answer), c.output) << c.name;
+        EXPECT_EQ(checker_output(c.task, c.answer, 1), c.output) << c.name << ", byte by byte";
     }
 }
 
@@ -63,11 +65,12 @@ TEST(Judge, TaskWithoutSolutionWantsExactlyTheLine) {
 TEST(Judge, TaskWithSolutionChecksConstraintsThenZero) {
     expect_all({
         {"overview example", solvable, "0 0 1\n", "OK!!!!\n"},
-        {"zero not smallest", solvable, "-3 0 -1", "Constrain 2 not satisfied\n"},
+        {"zero not smallest", solvable, "-3 0 1", "OK!!!!\n"},
+        {"negative values break", solvable, "-3 0 -1", "Constrain 2 not satisfied\n"},
         {"negative values", solvable, "-3 -4 -3", "Solution not starting in 0\n"},
         {"zero anywhere", solvable, "-2 -1 0", "OK!!!!\n"},
         {"first violation wins", five_constraints, "9 0 0", "Constrain 1 not satisfied\n"},
-        {"constraints 2 and 5", five_constraints, "0 1 1", "Constrain 2 not satisfied\n"},
+        {"constraints 2 and 4 broken", five_constraints, "0 1 1", "Constrain 2 not satisfied\n"},
         {"constraint before zero", solvable, "1 1 1", "Constrain 2 not satisfied\n"},
         {"no zero", solvable, "1 1 2", "Solution not starting in 0\n"},
         {"rest ignored", solvable, "0 0 1 junk NO SOLUTION", "OK!!!!\n"},
@@ -82,9 +85,9 @@ TEST(Judge, ValuesAreComparedExactly) {
     const std::string wide = "2 1\n1 2 -1\n";
     const std::string zero_bound = "3 1\n1 2 0\n";
     expect_all({
-        // A 16-bit difference would wrap to -1 here and accept a broken constraint.
-        {"16-bit wrap", wide, "32767 -32768", "Constrain 1 not satisfied\n"},
-        {"beyond 16 bits", wide, "0 100000", "OK!!!!\n"},
+        // The difference is 65535 exactly: it must not come out as -1.
+        {"large difference", wide, "32767 -32768", "Constrain 1 not satisfied\n"},
+        {"large values", wide, "0 100000", "OK!!!!\n"},
         {"64-bit extremes break", zero_bound, "9223372036854775807 -9223372036854775808 0",
          "Constrain 1 not satisfied\n"},
         {"64-bit extremes hold", zero_bound, "-9223372036854775808 9223372036854775807 0",
@@ -101,10 +104,10 @@ TEST(Judge, SparselyNumberedVariablesKeepTheirValues) {
     for (int k = 1; k < 1100000; ++k) {
         zeros += "0 ";
     }
-    EXPECT_EQ(judge(task, zeros + "-1"), "OK!!!!\n");
-    EXPECT_EQ(judge(task, zeros + "0"), "Constrain 1 not satisfied\n");
-    EXPECT_EQ(judge(task, "5 " + zeros.substr(2) + "4"), "OK!!!!\n");
-    EXPECT_EQ(judge(task, "0 0"),
+    EXPECT_EQ(checker_output(task, zeros + "-1"), "OK!!!!\n");
+    EXPECT_EQ(checker_output(task, zeros + "0"), "Constrain 1 not satisfied\n");
+    EXPECT_EQ(checker_output(task, "5 " + zeros.substr(2) + "4"), "OK!!!!\n");
+    EXPECT_EQ(checker_output(task, "0 0"),
               "Wrong answer!\nHad to be: 1100000 integers\nIt is: 2 integers\n");
 }
 
@@ -112,6 +115,8 @@ TEST(Judge, TooFewValues) {
     const std::string one = "1 0\n";
     expect_all({
         {"NO SOLUTION", solvable, "NO SOLUTION\n",
+         "Wrong answer!\nHad to be: 3 integers\nIt is: 0 integers\n"},
+        {"NO then another word", solvable, "NO x\n",
          "Wrong answer!\nHad to be: 3 integers\nIt is: 0 integers\n"},
         {"empty", solvable, "", "Wrong answer!\nHad to be: 3 integers\nIt is: 0 integers\n"},
         {"ends early", solvable, "0 0",
@@ -133,28 +138,30 @@ TEST(Judge, UnreadableAnswerIsNoOutput) {
     testing::StringSource answer_source("0 0", 1 << 20, true);
     TextReader task_text(task_source);
     TextReader answer_text(answer_source);
-    const Outcome outcome = check(task_text, answer_text);
-    EXPECT_EQ(verdict_text(std::get<Verdict>(outcome)), "No output!\n");
+    const Outcome outcome = judge(task_text, nullptr, &answer_text);
+    EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
 }
 
 TEST(Judge, BadTaskIsAnErrorNotAVerdict) {
-    EXPECT_EQ(judge("5 1 1 7 0", "0 0 0 0 0"), "error: constraint 1: variable 7 is outside 1..5");
-    EXPECT_EQ(judge("", "NO SOLUTION"), "error: N: expected an integer, found the end of the file");
+    EXPECT_EQ(checker_output("5 1 1 7 0", "0 0 0 0 0"),
+              "error: constraint 1: variable 7 is outside 1..5");
+    EXPECT_EQ(checker_output("", "NO SOLUTION"),
+              "error: N: expected an integer, found the end of the file");
 }
 
-// A solvable task's bounds, shifted so the largest is 0, form an accepted answer; so does
-// the answer each benchmark family writes for itself.
-TEST(Judge, AcceptsGeneratedAnswersAndShiftedBounds) {
+// A solvable task's witness is an accepted answer as it stands; so is the answer each
+// benchmark family writes for itself.
+TEST(Judge, AcceptsGeneratedAnswersAndTheWitness) {
     for (const bench::Family family : bench::all_families) {
         const bench::GeneratedTask generated = bench::generate(family, 300, 1200, 7);
         const std::string task = bench::task_text(generated.task);
         SCOPED_TRACE(std::string(bench::family_name(family)));
-        EXPECT_EQ(judge(task, bench::answer_text(generated)), "OK!!!!\n");
-        const Feasibility feasibility = no_solution(generated.task);
+        EXPECT_EQ(checker_output(task, bench::answer_text(generated)), "OK!!!!\n");
+        const Feasibility feasibility = decide_feasibility(generated.task);
         if (feasibility.solvable()) {
-            const bench::GeneratedTask shifted{
-                generated.task, accepted_values(generated.task, feasibility, generated.task.N)};
-            EXPECT_EQ(judge(task, bench::answer_text(shifted)), "OK!!!!\n");
+            const bench::GeneratedTask witness{
+                generated.task, solution_values(generated.task, feasibility, generated.task.N())};
+            EXPECT_EQ(checker_output(task, bench::answer_text(witness)), "OK!!!!\n");
         }
     }
 }

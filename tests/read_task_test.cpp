@@ -28,15 +28,15 @@ TEST(ReadTask, LineBreaksCarryNoMeaningAndTheRestIsNotRead) {
         const TaskResult result = read(text);
         ASSERT_TRUE(std::holds_alternative<Task>(result)) << error_of(text);
         const Task& task = std::get<Task>(result);
-        EXPECT_EQ(task.N, 3);
+        EXPECT_EQ(task.N(), 3);
         ASSERT_EQ(task.M(), 2u);
-        EXPECT_EQ(task.E[0].a, 1);
-        EXPECT_EQ(task.E[0].b, 2);
-        EXPECT_EQ(task.E[0].c, 5);
-        EXPECT_EQ(task.E[1].a, 2);
-        EXPECT_EQ(task.E[1].b, 3);
-        EXPECT_EQ(task.E[1].c, -1);
-        EXPECT_EQ(task.last_named, 3);
+        EXPECT_EQ(task.constraints()[0].a, 1);
+        EXPECT_EQ(task.constraints()[0].b, 2);
+        EXPECT_EQ(task.constraints()[0].c, 5);
+        EXPECT_EQ(task.constraints()[1].a, 2);
+        EXPECT_EQ(task.constraints()[1].b, 3);
+        EXPECT_EQ(task.constraints()[1].c, -1);
+        EXPECT_EQ(task.stored_variables(), 3);
     }
 }
 
@@ -44,29 +44,31 @@ TEST(ReadTask, AcceptsEdgeTasks) {
     const TaskResult empty = read("1000 0");
     ASSERT_TRUE(std::holds_alternative<Task>(empty));
     EXPECT_EQ(std::get<Task>(empty).M(), 0u);
-    EXPECT_EQ(std::get<Task>(empty).last_named, 0);
+    EXPECT_EQ(std::get<Task>(empty).stored_variables(), 0);
 
     const TaskResult extremes = read("2147483647 2  1 1 -2147483648  2147483647 1 2147483647");
     ASSERT_TRUE(std::holds_alternative<Task>(extremes));
-    EXPECT_EQ(std::get<Task>(extremes).E[0].c, -2147483648);
-    EXPECT_EQ(std::get<Task>(extremes).E[1].c, 2147483647);
-    EXPECT_EQ(std::get<Task>(extremes).slot_of(2147483647), 2);
+    EXPECT_EQ(std::get<Task>(extremes).constraints()[0].c, -2147483648);
+    EXPECT_EQ(std::get<Task>(extremes).constraints()[1].c, 2147483647);
+    EXPECT_EQ(std::get<Task>(extremes).stored_as(2147483647), 2);
 }
 
 TEST(ReadTask, StoresSparselyNumberedVariablesDensely) {
     const TaskResult result = read("2000000000 2  1 2000000000 5  2000000000 7 -1");
     ASSERT_TRUE(std::holds_alternative<Task>(result));
     const Task& task = std::get<Task>(result);
-    EXPECT_EQ(task.N, 2000000000);
-    EXPECT_EQ(task.last_named, 3);
-    EXPECT_EQ(task.named, (std::vector<std::int32_t>{1, 7, 2000000000}));
-    EXPECT_EQ(task.E[0].a, 1);
-    EXPECT_EQ(task.E[0].b, 3);
-    EXPECT_EQ(task.E[1].a, 3);
-    EXPECT_EQ(task.E[1].b, 2);
-    EXPECT_EQ(task.slot_of(7), 2);
-    EXPECT_EQ(task.slot_of(8), 0);
-    EXPECT_EQ(task.slot_of(2000000000), 3);
+    EXPECT_EQ(task.N(), 2000000000);
+    EXPECT_EQ(task.stored_variables(), 3);
+    EXPECT_EQ(task.number_of(1), 1);
+    EXPECT_EQ(task.number_of(2), 7);
+    EXPECT_EQ(task.number_of(3), 2000000000);
+    EXPECT_EQ(task.constraints()[0].a, 1);
+    EXPECT_EQ(task.constraints()[0].b, 3);
+    EXPECT_EQ(task.constraints()[1].a, 3);
+    EXPECT_EQ(task.constraints()[1].b, 2);
+    EXPECT_EQ(task.stored_as(7), 2);
+    EXPECT_EQ(task.stored_as(8), 0);
+    EXPECT_EQ(task.stored_as(2000000000), 3);
 }
 
 TEST(ReadTask, NamesWhatIsWrongAndWhere) {

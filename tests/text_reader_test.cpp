@@ -111,7 +111,7 @@ TEST(TextReader, FirstLineDropsLineEndAndStopsAtLimit) {
         for (const std::size_t chunk : {1, 1 << 20}) {
             StringSource source(c.text, chunk);
             TextReader reader(source);
-            EXPECT_EQ(reader.first_line(254), c.line) << c.text;
+            EXPECT_EQ(reader.next_line(254), c.line) << c.text;
         }
     }
 }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "check.hpp"
 #include "file_source.hpp"
+#include "judge.hpp"
 #include "verdict_text.hpp"
 
 namespace {
@@ -43,9 +43,9 @@ int main() {
     }
     dovu::TextReader task_text(std::get<dovu::FileSource>(task_file));
     dovu::TextReader answer_text(std::get<dovu::FileSource>(answer_file));
-    const dovu::Outcome outcome = dovu::check(task_text, answer_text);
+    const dovu::Outcome outcome = dovu::judge(task_text, nullptr, &answer_text);
     if (const auto* error = std::get_if<dovu::TaskError>(&outcome)) {
         return task_file_error(error->message);
     }
-    return print_verdict(std::get<dovu::Verdict>(outcome));
+    return print_verdict(std::get<dovu::Judgement>(outcome).verdict);
 }

@@ -4,16 +4,17 @@
 #include <variant>
 
 #include "file_source.hpp"
+#include "judge.hpp"
 
 namespace dovu {
 
-Judgement judge_files(const char* task_path, const char* jury_path, const char* contestant_path) {
+Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path) {
     auto task_file = FileSource::open(task_path);
     auto jury_file = FileSource::open(jury_path);
     for (const auto* file : {&task_file, &jury_file}) {
         if (const auto* reason = std::get_if<std::string>(file)) {
             const char* path = file == &task_file ? task_path : jury_path;
-            return {Result::judge_failure, std::string("cannot open ") + path + ": " + *reason, ""};
+            return judge_failure(std::string("cannot open ") + path + ": " + *reason);
         }
     }
     TextReader task(std::get<FileSource>(task_file));
@@ -24,10 +25,10 @@ Judgement judge_files(const char* task_path, const char* jury_path, const char* 
             : std::variant<FileSource, std::string>(FileSource::standard_input());
     auto* contestant_source = std::get_if<FileSource>(&contestant_file);
     if (contestant_source == nullptr) {
-        return judge_with_jury(task, jury, nullptr);
+        return report_of(judge(task, &jury, nullptr));
     }
     TextReader contestant(*contestant_source);
-    return judge_with_jury(task, jury, &contestant);
+    return report_of(judge(task, &jury, &contestant));
 }
 
 }  // namespace dovu

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "judge_with_jury.hpp"
+#include "protocol_report.hpp"
 
 namespace dovu {
 
 // Opens the three files and judges. A task or jury file that cannot be opened is the
 // judges' failure; a contestant output that cannot be opened is no output. A null
 // `contestant_path` reads the contestant's output from standard input.
-Judgement judge_files(const char* task_path, const char* jury_path, const char* contestant_path);
+Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path);
 
 }  // namespace dovu

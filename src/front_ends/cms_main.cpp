@@ -12,7 +12,7 @@
 
 namespace {
 
-int report(const dovu::Judgement& judgement) {
+int report(const dovu::Report& judgement) {
     if (judgement.result == dovu::Result::judge_failure) {
         std::fprintf(stderr, "%s\n", judgement.judge_message.c_str());
         return 1;

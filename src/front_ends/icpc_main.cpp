@@ -25,7 +25,7 @@ bool write_file(const std::string& path, const std::string& text) {
     return std::fclose(file) == 0 && written;
 }
 
-int report(const dovu::Judgement& judgement, std::string feedback_dir) {
+int report(const dovu::Report& judgement, std::string feedback_dir) {
     if (!feedback_dir.empty() && feedback_dir.back() != '/') {
         feedback_dir += '/';
     }

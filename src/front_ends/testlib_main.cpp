@@ -55,7 +55,7 @@ std::string xml_escaped(std::string_view text) {
     return escaped;
 }
 
-int report(const dovu::Judgement& judgement, const char* result_path, bool xml) {
+int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     const Protocol protocol = protocol_of(judgement.result);
     std::string text;
     if (xml) {

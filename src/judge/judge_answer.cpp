@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t line_chars = 254;
 
 Verdict judge_no_solution_line(TextReader& answer) {
-    std::string line = answer.first_line(line_chars);
+    std::string line = answer.next_line(line_chars);
     if (line == no_solution_line) {
         return verdict::Accepted{};
     }
-    return verdict::NotNoSolution{std::move(line)};
+    return verdict::ExpectedNoSolution{std::move(line)};
 }
 
 std::optional<std::int64_t> value_of(const std::optional<Token>& token) {
@@ -30,47 +30,50 @@ std::optional<std::int64_t> value_of(const std::optional<Token>& token) {
     return number.value;
 }
 
-verdict::TooFewValues too_few(const Task& task, std::int64_t found,
-                              const std::optional<Token>& stopped_at, TextReader& answer) {
-    verdict::TooFewValues verdict{task.N, found, "", false};
-    if (stopped_at) {
-        verdict.stopped_at = stopped_at->text;
-        verdict.says_no_solution = found == 0 && stopped_at->text == "NO" && [&answer] {
-            const auto next = answer.next_token();
-            return next && next->text == "SOLUTION";
-        }();
+// The answer ran out of values after `found` of them, at the token `stopped_at`.
+Verdict too_few(const Task& task, std::int64_t found, const std::optional<Token>& stopped_at,
+                TextReader& answer) {
+    if (!stopped_at) {
+        return verdict::TooFewValues{task.N(), found, ""};
     }
-    return verdict;
+    if (found == 0 && stopped_at->text == "NO") {
+        const auto next = answer.next_token();
+        if (next && next->text == "SOLUTION") {
+            return verdict::ClaimedNoSolution{task.N()};
+        }
+    }
+    return verdict::TooFewValues{task.N(), found, std::string(stopped_at->text)};
 }
 
 Verdict judge_values(const Task& task, TextReader& answer) {
     // Only the values of variables some constraint names are kept, where the task stores
-    // them; the others land in slot 0.
-    LargeVector<std::int64_t> D1(task.last_named + 1);
+    // them; the others land in entry 0.
+    LargeVector<std::int64_t> values(task.stored_variables() + 1);
     bool has_zero = false;
-    for (std::int64_t k = 1; k <= task.N; ++k) {
+    for (std::int64_t k = 1; k <= task.N(); ++k) {
         const auto token = answer.next_token();
         const auto value = value_of(token);
         if (!value) {
             return too_few(task, k - 1, token, answer);
         }
-        D1[task.slot_of(static_cast<std::int32_t>(k))] = *value;
+        values[task.stored_as(static_cast<std::int32_t>(k))] = *value;
         has_zero = has_zero || *value == 0;
     }
     std::int64_t number = 0;
     // The constraints come in order but name values anywhere: the values of the constraint
-    // a few further on are asked for early.
-    auto ahead = task.E.begin() + std::min<std::size_t>(16, task.M());
-    for (const auto& [a, b, c] : task.E) {
-        if (ahead != task.E.end()) {
-            __builtin_prefetch(&D1[ahead->a]);
-            __builtin_prefetch(&D1[ahead->b]);
+    // `lookahead` further on are asked for early.
+    const auto& constraints = task.constraints();
+    auto ahead = constraints.begin() + std::min<std::size_t>(lookahead, task.M());
+    for (const auto& [a, b, c] : constraints) {
+        if (ahead != constraints.end()) {
+            __builtin_prefetch(&values[ahead->a]);
+            __builtin_prefetch(&values[ahead->b]);
             ++ahead;
         }
         ++number;
-        if (wide{D1[a]} - D1[b] > c) {
-            return verdict::ConstraintNotSatisfied{
-                number, task.number_of(a), task.number_of(b), D1[a], D1[b], c};
+        if (wide{values[a]} - values[b] > c) {
+            return verdict::ConstraintNotSatisfied{number,    task.number_of(a), task.number_of(b),
+                                                   values[a], values[b],         c};
         }
     }
     if (!has_zero) {
@@ -81,9 +84,9 @@ Verdict judge_values(const Task& task, TextReader& answer) {
 
 }  // namespace
 
-Verdict judge_answer(const Task& task, bool task_has_no_solution, TextReader& answer) {
-    Verdict verdict =
-        task_has_no_solution ? judge_no_solution_line(answer) : judge_values(task, answer);
+Verdict judge_answer(const Task& task, AnswerForm form, TextReader& answer) {
+    Verdict verdict = form == AnswerForm::no_solution_line ? judge_no_solution_line(answer)
+                                                           : judge_values(task, answer);
     // An answer that could not be read to the end of what was needed was never really there.
     if (answer.failed()) {
         return verdict::NoOutput{};

@@ -11,10 +11,11 @@ __extension__ using wide = __int128;
 
 namespace verdict {
 
+// The answer file cannot be opened or read.
 struct NoOutput {};
 
 // The task has no solution and the answer's first line is not "NO SOLUTION".
-struct NotNoSolution {
+struct ExpectedNoSolution {
     std::string first_line;
 };
 
@@ -24,8 +25,11 @@ struct TooFewValues {
     std::int64_t found;
     // The token where a value was due (its first characters), or empty at the end of the text.
     std::string stopped_at;
-    // The answer opens with the words NO SOLUTION.
-    bool says_no_solution = false;
+};
+
+// The task has a solution and the answer opens with the words NO SOLUTION.
+struct ClaimedNoSolution {
+    std::int64_t expected;  // values
 };
 
 // value[a] - value[b] = value_a - value_b > c, the difference taken in `wide`.
@@ -44,8 +48,8 @@ struct Accepted {};
 
 }  // namespace verdict
 
-using Verdict =
-    std::variant<verdict::NoOutput, verdict::NotNoSolution, verdict::TooFewValues,
-                 verdict::ConstraintNotSatisfied, verdict::NotStartingInZero, verdict::Accepted>;
+using Verdict = std::variant<verdict::NoOutput, verdict::ExpectedNoSolution, verdict::TooFewValues,
+                             verdict::ClaimedNoSolution, verdict::ConstraintNotSatisfied,
+                             verdict::NotStartingInZero, verdict::Accepted>;
 
 }  // namespace dovu

@@ -8,7 +8,7 @@ namespace {
 
 bool relax_all(const Task& task, std::vector<std::int64_t>& D) {
     bool changed = false;
-    for (const auto& [a, b, c] : task.E) {
+    for (const auto& [a, b, c] : task.constraints()) {
         if (D[a] > D[b] + c) {
             D[a] = D[b] + c;
             changed = true;
@@ -19,14 +19,14 @@ bool relax_all(const Task& task, std::vector<std::int64_t>& D) {
 
 }  // namespace
 
-bool plain_bellman_ford_no_solution(const Task& task) {
-    std::vector<std::int64_t> D(task.last_named + 1, 0);
-    for (std::int32_t pass = 1; pass < task.last_named; ++pass) {
+bool plain_bellman_ford_solvable(const Task& task) {
+    std::vector<std::int64_t> D(task.stored_variables() + 1, 0);
+    for (std::int32_t pass = 1; pass < task.stored_variables(); ++pass) {
         if (!relax_all(task, D)) {
-            return false;
+            return true;
         }
     }
-    return relax_all(task, D);
+    return !relax_all(task, D);
 }
 
 }  // namespace dovu::oracle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "large_vector.hpp"
+#include "task.hpp"
+
+namespace dovu {
+
+// Constraint value[a] - value[b] <= c is the edge b -> a of weight c. A source joined to
+// every variable by a 0 edge is implicit: every bound starts at 0, below the source.
+struct Edge {
+    std::int32_t head;
+    std::int32_t weight;
+    std::int32_t constraint;  // index into task.constraints()
+};
+
+// The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
+struct Adjacency {
+    LargeVector<std::int32_t> first;
+    LargeVector<Edge> edges;
+};
+
+// The task's constraints as edges, grouped by the variable they leave.
+Adjacency adjacency_of(const Task& task);
+
+}  // namespace dovu

@@ -1,0 +1,44 @@
+#include "feasibility.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "adjacency.hpp"
+#include "number_order_sweeps.hpp"
+#include "topological_passes.hpp"
+
+namespace dovu {
+namespace {
+
+// A cycle written from its lowest constraint number, so that it reads the same however it
+// was found.
+std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
+    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+    return cycle;
+}
+
+}  // namespace
+
+// Cheap sweeps first, then, if they stop paying off, passes that are never slow: both are
+// Bellman-Ford, so the decision is the same as plain passes in table order. Bounds stay
+// above -N * 2^31 - 2^31 in the sweeps and are sums along tree paths in the passes, so 64
+// bits hold them exactly.
+Feasibility decide_feasibility(const Task& task) {
+    const Adjacency graph = adjacency_of(task);
+    std::optional<Feasibility> decided =
+        sweep_in_number_order(graph, task.stored_variables()).decided;
+    Feasibility feasibility = decided ? std::move(*decided) : topological_passes(task, graph);
+    feasibility.negative_cycle = starting_at_lowest(std::move(feasibility.negative_cycle));
+    return feasibility;
+}
+
+std::vector<std::int64_t> solution_values(const Task& task, const Feasibility& feasibility,
+                                          std::int32_t count) {
+    std::vector<std::int64_t> values(count);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        values[k - 1] = feasibility.D[task.stored_as(k)];
+    }
+    return values;
+}
+
+}  // namespace dovu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "large_vector.hpp"
+#include "task.hpp"
+
+namespace dovu {
+
+// Whether the task has a solution, with its witness either way.
+struct Feasibility {
+    // Constraint numbers (1-based) of one cycle whose bounds add up to less than 0, in the
+    // order the cycle runs (each constraint's a is the next one's b), from its lowest
+    // number. Empty when solvable.
+    std::vector<std::int32_t> negative_cycle;
+    // When solvable: D[v] is the value of stored variable v in one solution; D[0] is 0, the
+    // value of every variable no constraint names. These are the shortest distances from a
+    // source joined to every variable by a 0 edge, so every value is 0 or below and the
+    // first variable of every shortest path is 0: the values start in 0 as they are.
+    LargeVector<std::int64_t> D;
+
+    bool solvable() const { return negative_cycle.empty(); }
+};
+
+// Decides whether any assignment of integers satisfies every constraint of the task.
+Feasibility decide_feasibility(const Task& task);
+
+// The values of variables 1..count (count <= N) in the solution of a solvable task.
+std::vector<std::int64_t> solution_values(const Task& task, const Feasibility& feasibility,
+                                          std::int32_t count);
+
+}  // namespace dovu

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace dovu {
+
+// Places arrays of several megabytes on transparent huge pages where the system offers them
+// on request: the feasibility test and the judge read such arrays at random, and with
+// ordinary pages nearly every such read also misses the address translation cache. Smaller
+// arrays are allocated as usual.
+template <typename T>
+struct HugePageAllocator {
+    using value_type = T;
+
+    static constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+    HugePageAllocator() = default;
+    template <typename U>
+    HugePageAllocator(const HugePageAllocator<U>&) noexcept {}  // NOLINT: rebinding converts
+
+    T* allocate(std::size_t n) {
+        if (n < huge_page / sizeof(T)) {
+            return std::allocator<T>().allocate(n);
+        }
+        if (n > (std::numeric_limits<std::size_t>::max() - huge_page) / sizeof(T)) {
+            throw std::bad_array_new_length();
+        }
+        const std::size_t bytes = (n * sizeof(T) + huge_page - 1) / huge_page * huge_page;
+        void* memory = std::aligned_alloc(huge_page, bytes);
+        if (memory == nullptr) {
+            throw std::bad_alloc();
+        }
+#if defined(MADV_HUGEPAGE)
+        madvise(memory, bytes, MADV_HUGEPAGE);  // only a hint: ordinary pages serve as well
+#endif
+        return static_cast<T*>(memory);
+    }
+
+    void deallocate(T* memory, std::size_t n) noexcept {
+        if (n < huge_page / sizeof(T)) {
+            std::allocator<T>().deallocate(memory, n);
+        } else {
+            std::free(memory);
+        }
+    }
+
+    friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) {
+        return true;
+    }
+};
+
+// Lookahead, in edges or constraints, at which the memory an upcoming step needs in such an
+// array is asked for early: the steps are cheap and their memory is anywhere, so this hides
+// most misses.
+inline constexpr std::int32_t lookahead = 16;
+
+// A vector for per-variable or per-constraint data of a large task.
+template <typename T>
+using LargeVector = std::vector<T, HugePageAllocator<T>>;
+
+}  // namespace dovu

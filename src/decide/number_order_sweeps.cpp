@@ -1,0 +1,149 @@
+#include "number_order_sweeps.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace dovu {
+namespace {
+
+constexpr std::int32_t source = 0;
+
+// The sweeps give up after this many sweeps' worth of work (scans and marks read): the
+// tasks they suit are settled in a few, and the passes take over at no loss after that.
+constexpr std::int64_t sweeps_of_work = 12;
+// Reading a sweep's marks costs about this fraction of scanning a variable.
+constexpr std::int32_t marks_per_scan = 8;
+// Comparing scans with the sweep before only tells once the first sweeps have spread the
+// bounds of the initial 0s.
+constexpr int first_telling_round = 4;
+// Scans falling by less than 1/creep_divisor of the last sweep's mean a long path against
+// the numbering, one variable further each sweep.
+constexpr std::int64_t creep_divisor = 32;
+
+// The edge from u to v of least weight. A parent came by some edge u -> v, with
+// D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
+// which is all that a cycle witness needs.
+std::int32_t lightest_edge(const Adjacency& graph, std::int32_t u, std::int32_t v) {
+    std::int32_t lightest = -1;
+    for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+        if (graph.edges[i].head == v &&
+            (lightest < 0 || graph.edges[i].weight < graph.edges[lightest].weight)) {
+            lightest = i;
+        }
+    }
+    return lightest;
+}
+
+// The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
+// Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
+// set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
+std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
+                                       const LargeVector<std::int32_t>& parent) {
+    const auto n = static_cast<std::int32_t>(parent.size()) - 1;
+    // walk[v]: the walk that reached v first, 0 while unreached.
+    LargeVector<std::int32_t> walk(n + 1, 0);
+    for (std::int32_t start = 1; start <= n; ++start) {
+        std::int32_t v = start;
+        while (v != source && walk[v] == 0) {
+            walk[v] = start;
+            v = parent[v];
+        }
+        if (v == source || walk[v] != start) {
+            continue;
+        }
+        std::vector<std::int32_t> cycle;
+        for (std::int32_t w = v;;) {
+            cycle.push_back(graph.edges[lightest_edge(graph, parent[w], w)].constraint + 1);
+            w = parent[w];
+            if (w == v) {
+                break;
+            }
+        }
+        std::reverse(cycle.begin(), cycle.end());
+        return cycle;
+    }
+    return {};
+}
+
+}  // namespace
+
+SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
+    // Per variable: its bound, the variable the bound came from (the source while it is 0;
+    // only the variable is kept, which halves what an improvement writes, and the edge is
+    // found again when a witness needs it), and whether it improved since its last scan.
+    LargeVector<std::int64_t> D(n + 1, 0);
+    LargeVector<std::int32_t> parent(n + 1, source);
+    LargeVector<unsigned char> labeled(n + 1, 1);
+    const std::int64_t floor = -static_cast<std::int64_t>(n) * (std::int64_t{1} << 31);
+    const std::int64_t budget =
+        sweeps_of_work * (static_cast<std::int64_t>(graph.edges.size()) + n);
+    std::int64_t work = 0;
+    std::int64_t still_labeled = n;
+    std::int64_t last_scans[2] = {n + 1, n + 1};
+    const auto cycle_among = [&graph, &parent] {
+        std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
+        return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
+    };
+    // Edges are read in memory order but lead anywhere: the bound of the head of the edge
+    // `lookahead` further in the sweep's direction is asked for early.
+    const auto last_edge = static_cast<std::int32_t>(graph.edges.size()) - 1;
+    for (int round = 0;; ++round) {
+        const bool up = round % 2 == 0;
+        std::int64_t scans = 0;
+        // Reading every mark counts too, or sweeps that scan a few variables each could
+        // go on for about N rounds.
+        work += n / marks_per_scan + 1;
+        for (std::int32_t step = 1; step <= n; ++step) {
+            const std::int32_t u = up ? step : n + 1 - step;
+            if (labeled[u] == 0) {
+                continue;
+            }
+            labeled[u] = 0;
+            --still_labeled;
+            ++scans;
+            const std::int64_t Du = D[u];
+            const std::int32_t end = graph.first[u + 1];
+            work += end - graph.first[u] + 1;
+            for (std::int32_t i = graph.first[u]; i < end; ++i) {
+                const std::int32_t ahead =
+                    up ? (i < last_edge - lookahead ? i + lookahead : last_edge)
+                       : (i > lookahead ? i - lookahead : 0);
+                __builtin_prefetch(&D[graph.edges[ahead].head]);
+                const auto [v, c, k] = graph.edges[i];
+                const std::int64_t bound = Du + c;
+                if (bound >= D[v]) {
+                    continue;
+                }
+                D[v] = bound;
+                parent[v] = u;
+                if (labeled[v] == 0) {
+                    labeled[v] = 1;
+                    ++still_labeled;
+                }
+                if (bound < floor) {
+                    // No path without a cycle reaches so low: the parents close one.
+                    return {cycle_among(), round + 1};
+                }
+            }
+        }
+        if (still_labeled == 0) {
+            return {Feasibility{{}, std::move(D)}, round + 1};
+        }
+        const std::int64_t last = last_scans[round % 2];
+        last_scans[round % 2] = scans;
+        // Scans that no longer fall may come from a negative cycle: the parents tell.
+        // Scans that fall only slowly belong to long paths against the numbering, which
+        // the passes follow at once.
+        const bool rising = scans >= last;
+        const bool creeping =
+            !rising && round >= first_telling_round && scans > last - last / creep_divisor;
+        if (rising || creeping || work > budget) {
+            work += n;
+            if (auto decided = cycle_among(); decided || creeping || work > budget) {
+                return {std::move(decided), round + 1};
+            }
+        }
+    }
+}
+
+}  // namespace dovu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "adjacency.hpp"
+#include "feasibility.hpp"
+
+namespace dovu {
+
+// Sweeps over the variables 1..n in number order, up and down in turn, scanning each
+// variable that improved since it was last scanned: cheap while they settle the bounds
+// quickly, as they do when constraints mostly run along the numbering. Whenever the sweeps
+// stop paying off (about as many scans as the last sweep in the same direction), the
+// parents of the bounds are searched for a negative cycle. Returns the decision when every
+// constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
+// fall too slowly, or they have done the work of a dozen sweeps.
+struct SweepOutcome {
+    std::optional<Feasibility> decided;
+    int sweeps = 0;  // how many were made
+};
+
+SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n);
+
+}  // namespace dovu

@@ -1,0 +1,129 @@
+#include "messages.hpp"
+
+#include <algorithm>
+
+#include "quote_text.hpp"
+
+namespace dovu {
+namespace {
+
+constexpr std::size_t shown_cycle = 20;
+
+std::string wide_text(wide number) {
+    if (number == 0) {
+        return "0";
+    }
+    const bool negative = number < 0;
+    std::string digits;
+    for (; number != 0; number /= 10) {
+        const auto digit = static_cast<int>(number % 10);
+        digits += static_cast<char>('0' + (negative ? -digit : digit));
+    }
+    if (negative) {
+        digits += '-';
+    }
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// "1 value", "2 values".
+std::string count_of(std::int64_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::string cycle_text(const Witness& witness) {
+    const auto& cycle = witness.negative_cycle;
+    std::string text = cycle.size() == 1 ? "constraint " : "constraints ";
+    for (std::size_t i = 0; i < std::min(cycle.size(), shown_cycle); ++i) {
+        text += i == 0 ? "" : ", ";
+        text += std::to_string(cycle[i]);
+    }
+    text += cycle.size() > shown_cycle ? ", ..." : "";
+    return "the task has no solution: " + text + (cycle.size() == 1 ? " adds" : " add") +
+           " up to " + std::to_string(witness.cycle_total) + " around a cycle";
+}
+
+std::string solution_text(const Judgement& judgement) {
+    std::string text = "the task has a solution:";
+    for (const std::int64_t value : judgement.witness.first_values) {
+        text += ' ';
+        text += std::to_string(value);
+    }
+    return text + (judgement.N > witness_values ? " ..." : "");
+}
+
+// "all 5 constraints", "the 1 constraint".
+std::string all_constraints(std::int64_t M) {
+    return M == 1 ? "the 1 constraint" : "all " + count_of(M, "constraint");
+}
+
+struct JudgeMessage {
+    const Judgement& judgement;
+
+    std::string operator()(const verdict::NoOutput&) const { return "the output cannot be read"; }
+    std::string operator()(const verdict::ExpectedNoSolution& v) const {
+        return cycle_text(judgement.witness) + "; the answer's first line is " +
+               quote_text(v.first_line);
+    }
+    std::string operator()(const verdict::TooFewValues& v) const {
+        const std::string where =
+            v.stopped_at.empty() ? "the end of the output" : quote_text(v.stopped_at);
+        return "expected " + count_of(v.expected, "value") + ", found " + std::to_string(v.found) +
+               " before " + where + "; " + solution_text(judgement);
+    }
+    std::string operator()(const verdict::ClaimedNoSolution&) const {
+        return "the answer is NO SOLUTION, but " + solution_text(judgement);
+    }
+    std::string operator()(const verdict::ConstraintNotSatisfied& v) const {
+        return "constraint " + std::to_string(v.number) + " not satisfied: value[" +
+               std::to_string(v.a) + "] - value[" + std::to_string(v.b) +
+               "] = " + wide_text(wide{v.value_a} - v.value_b) + " > " + std::to_string(v.c);
+    }
+    std::string operator()(const verdict::NotStartingInZero&) const {
+        return all_constraints(judgement.M) + (judgement.M == 1 ? " holds" : " hold") +
+               " but no value is 0";
+    }
+    std::string operator()(const verdict::Accepted&) const {
+        if (!judgement.witness.negative_cycle.empty()) {
+            return "the task has no solution and the answer says NO SOLUTION";
+        }
+        return count_of(judgement.N, "value") + (judgement.N == 1 ? " satisfies " : " satisfy ") +
+               all_constraints(judgement.M);
+    }
+};
+
+struct TeamMessage {
+    std::string operator()(const verdict::NoOutput&) const { return "no output"; }
+    std::string operator()(const verdict::ExpectedNoSolution&) const {
+        return "expected NO SOLUTION";
+    }
+    std::string operator()(const verdict::TooFewValues&) const { return "too few values"; }
+    std::string operator()(const verdict::ClaimedNoSolution&) const {
+        return "the task has a solution";
+    }
+    std::string operator()(const verdict::ConstraintNotSatisfied& v) const {
+        return "constraint " + std::to_string(v.number) + " not satisfied";
+    }
+    std::string operator()(const verdict::NotStartingInZero&) const { return "no value is 0"; }
+    std::string operator()(const verdict::Accepted&) const { return "accepted"; }
+};
+
+}  // namespace
+
+std::string judge_message(const Judgement& judgement) {
+    return std::visit(JudgeMessage{judgement}, judgement.verdict);
+}
+
+std::string team_message(const Verdict& verdict) {
+    return std::visit(TeamMessage{}, verdict);
+}
+
+std::string fitted(std::string message) {
+    if (message.size() > message_limit) {
+        message.resize(message_limit - 3);
+        message += "...";
+    }
+    return message;
+}
+
+}  // namespace dovu

@@ -1,0 +1,268 @@
+#include "feasibility.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <random>
+
+#include "adjacency.hpp"
+#include "number_order_sweeps.hpp"
+#include "oracle/plain_bellman_ford.hpp"
+#include "task_families.hpp"
+#include "topological_passes.hpp"
+#include "witness_check.hpp"
+
+namespace dovu {
+namespace {
+
+Task make_task(std::int32_t N, const std::vector<Constraint>& E) {
+    return Task(N, {E.begin(), E.end()});
+}
+
+// Listed so that each pass of table-order relaxation settles one variable only.
+std::vector<Constraint> backward_chain_constraints(std::int32_t N, std::int32_t bound) {
+    std::vector<Constraint> E;
+    for (std::int32_t k = 1; k < N; ++k) {
+        E.push_back({k, k + 1, bound});
+    }
+    return E;
+}
+
+Task backward_chain(std::int32_t N, std::int32_t bound) {
+    return make_task(N, backward_chain_constraints(N, bound));
+}
+
+::testing::AssertionResult witness_holds(const Task& task, const Feasibility& result) {
+    const std::string fault = testing::witness_fault(task, result);
+    if (fault.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << fault;
+}
+
+TEST(NoSolution, DecidesTheKnownCases) {
+    constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        Task task;
+        bool solvable;
+    } cases[] = {
+        {"no constraints", make_task(4, {}), true},
+        {"self loop below 0", make_task(1, {{1, 1, -1}}), false},
+        {"self loop at 0", make_task(1, {{1, 1, 0}}), true},
+        {"two-cycle below 0", make_task(2, {{1, 2, -1}, {2, 1, 0}}), false},
+        {"two-cycle at 0", make_task(2, {{1, 2, -1}, {2, 1, 1}}), true},
+        {"path", make_task(3, {{1, 2, 5}, {2, 3, -1}}), true},
+        {"chain needs every pass", backward_chain(1000, -1), true},
+        {"chain of the least bounds", backward_chain(1000, -2147483647 - 1), true},
+        {"cycle of 32-bit bounds just below 0", make_task(2, {{1, 2, big}, {2, 1, -big - 1}}),
+         false},
+        {"cycle of 32-bit bounds at 0", make_task(2, {{1, 2, big}, {2, 1, -big}}), true},
+        {"cycle of large bounds just below 0", make_task(2, {{1, 2, 30000}, {2, 1, -30001}}),
+         false},
+        {"unnamed variables", make_task(2000000000, {{1, 2, 0}}), true},
+        // Found by fuzzing: plain passes over all N would never end here.
+        {"huge N around a negative cycle", make_task(2000000000, {{1, 2, -1}, {2, 1, 0}}), false},
+    };
+    for (const auto& c : cases) {
+        const Feasibility result = decide_feasibility(c.task);
+        EXPECT_EQ(result.solvable(), c.solvable) << c.name;
+        EXPECT_EQ(oracle::plain_bellman_ford_solvable(c.task), c.solvable) << c.name;
+        EXPECT_TRUE(witness_holds(c.task, result)) << c.name;
+    }
+}
+
+TEST(NoSolution, BackwardChainClosedIntoANegativeCycle) {
+    std::vector<Constraint> chain = backward_chain_constraints(500, -1);
+    chain.push_back({500, 1, 498});
+    const Task closed = make_task(500, chain);
+    const Feasibility result = decide_feasibility(closed);
+    EXPECT_FALSE(result.solvable());
+    EXPECT_EQ(result.negative_cycle.size(), 500u);
+    EXPECT_TRUE(witness_holds(closed, result));
+    chain.back().c = 499;
+    EXPECT_TRUE(decide_feasibility(make_task(500, chain)).solvable());
+}
+
+// Independent oracle: a negative entry on the diagonal of all-pairs shortest paths.
+bool floyd_warshall_negative_cycle(const Task& task) {
+    constexpr std::int64_t none = std::numeric_limits<std::int64_t>::max();
+    const std::size_t n = task.N() + 1;
+    std::vector<std::vector<std::int64_t>> dist(n, std::vector<std::int64_t>(n, none));
+    for (std::size_t v = 1; v < n; ++v) {
+        dist[v][v] = 0;
+    }
+    for (const auto& [a, b, c] : task.constraints()) {
+        dist[b][a] = std::min<std::int64_t>(dist[b][a], c);
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        for (std::size_t i = 1; i < n; ++i) {
+            for (std::size_t j = 1; j < n; ++j) {
+                if (dist[i][k] != none && dist[k][j] != none) {
+                    dist[i][j] = std::min(dist[i][j], dist[i][k] + dist[k][j]);
+                }
+            }
+        }
+    }
+    for (std::size_t v = 1; v < n; ++v) {
+        if (dist[v][v] < 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Up to 7 variables and 14 constraints; every fourth task has bounds over all 32 bits.
+Task random_small_task(std::mt19937& random, int round) {
+    const auto N = std::uniform_int_distribution<std::int32_t>(1, 7)(random);
+    const auto M = std::uniform_int_distribution<int>(0, 14)(random);
+    const bool wide = round % 4 == 0;
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
+                                                      wide ? 2147483647 : 6);
+    std::vector<Constraint> E;
+    for (int k = 0; k < M; ++k) {
+        E.push_back({variable(random), variable(random), bound(random)});
+    }
+    return make_task(N, E);
+}
+
+TEST(NoSolution, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
+    std::mt19937 random(20261222);
+    int with_solution = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Task task = random_small_task(random, round);
+        const bool expected = floyd_warshall_negative_cycle(task);
+        ASSERT_EQ(!oracle::plain_bellman_ford_solvable(task), expected) << "round " << round;
+        const Feasibility result = decide_feasibility(task);
+        ASSERT_EQ(!result.solvable(), expected) << "round " << round;
+        ASSERT_TRUE(witness_holds(task, result)) << "round " << round;
+        with_solution += expected ? 0 : 1;
+    }
+    // Both outcomes must be well represented for the comparison to mean anything.
+    EXPECT_GT(with_solution, 4000);
+    EXPECT_LT(with_solution, 16000);
+}
+
+// A chain numbered and listed at random, so that neither sweeps in number order nor passes
+// in table order follow it, with as many random constraints beside it that the chain's
+// potentials satisfy, some tightly; when `closed`, one more constraint makes the chain a
+// cycle whose bounds add up to -1.
+Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed) {
+    std::vector<std::int32_t> number(N);
+    std::iota(number.begin(), number.end(), 1);
+    std::shuffle(number.begin(), number.end(), random);
+    std::uniform_int_distribution<std::int32_t> step(-1000, 100);
+    std::vector<std::int64_t> potential(N + 1, 0);
+    std::vector<Constraint> E;
+    for (std::int32_t i = 1; i < N; ++i) {
+        const std::int32_t c = step(random);
+        potential[number[i]] = potential[number[i - 1]] + c;
+        E.push_back({number[i], number[i - 1], c});
+    }
+    if (closed) {
+        E.push_back(
+            {number[0], number[N - 1],
+             static_cast<std::int32_t>(potential[number[0]] - potential[number[N - 1]] - 1)});
+    }
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> slack(0, 3);
+    for (std::int32_t k = 0; k < N; ++k) {
+        const std::int32_t a = variable(random);
+        const std::int32_t b = variable(random);
+        E.push_back({a, b, static_cast<std::int32_t>(potential[a] - potential[b] + slack(random))});
+    }
+    std::shuffle(E.begin(), E.end(), random);
+    return make_task(N, E);
+}
+
+// Long paths against both orders: the quick sweeps give up and the passes decide.
+TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        const bool closed = round % 2 == 1;
+        const auto N = std::uniform_int_distribution<std::int32_t>(2, 300)(random);
+        const Task task = shuffled_chain(random, N, closed);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Feasibility result = decide_feasibility(task);
+        ASSERT_EQ(result.solvable(), oracle::plain_bellman_ford_solvable(task));
+        ASSERT_TRUE(witness_holds(task, result));
+        if (closed) {
+            ASSERT_FALSE(result.solvable());
+        }
+    }
+}
+
+// A path that crosses the numbering back and forth (1, N, 2, N - 1, ...) carrying a single -1
+// along bounds of 0: each sweep moves it a step or two and scans almost nothing, so the
+// sweeps must give up on their work, counted with the marks they read, and not run about N
+// rounds. Closed, the path is a cycle adding up to -1.
+TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
+    for (const std::int32_t N : {2, 3, 50, 999, 4000}) {
+        for (const bool closed : {false, true}) {
+            std::vector<std::int32_t> path;
+            for (std::int32_t low = 1, high = N; low <= high; ++low, --high) {
+                path.push_back(low);
+                if (low != high) {
+                    path.push_back(high);
+                }
+            }
+            std::vector<Constraint> E;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                E.push_back({path[i], path[i - 1], i == 1 ? -1 : 0});
+            }
+            if (closed) {
+                E.push_back({path.front(), path.back(), 0});
+            }
+            const Task task = make_task(N, E);
+            SCOPED_TRACE("N " + std::to_string(N) + (closed ? " closed" : ""));
+            const Feasibility result = decide_feasibility(task);
+            EXPECT_EQ(result.solvable(), !closed);
+            EXPECT_TRUE(witness_holds(task, result));
+            // Their budget is a dozen sweeps' work, and each search of the parents counts as
+            // one: a few dozen sweeps, where uncounted they would make about N / 2.
+            EXPECT_LE(sweep_in_number_order(adjacency_of(task), task.stored_variables()).sweeps,
+                      50);
+        }
+    }
+}
+
+// Most tasks are decided by the sweeps, so each stage is also checked on its own: the
+// sweeps whenever they decide, the passes always.
+TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 6000; ++round) {
+        const Task task = round % 3 == 0 ? shuffled_chain(random, 2 + round % 200, round % 2 == 1)
+                                         : random_small_task(random, round);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool expected = oracle::plain_bellman_ford_solvable(task);
+        const Adjacency graph = adjacency_of(task);
+        const Feasibility passes = topological_passes(task, graph);
+        ASSERT_EQ(passes.solvable(), expected);
+        ASSERT_TRUE(witness_holds(task, passes));
+        if (const auto sweeps = sweep_in_number_order(graph, task.stored_variables()).decided) {
+            ASSERT_EQ(sweeps->solvable(), expected);
+            ASSERT_TRUE(witness_holds(task, *sweeps));
+        }
+    }
+}
+
+TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
+    for (const bench::Family family : bench::all_families) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const auto N = static_cast<std::int32_t>(10 + 37 * seed);
+            const bench::GeneratedTask generated = bench::generate(family, N, 4 * N, seed);
+            const Task& task = generated.task;
+            SCOPED_TRACE(std::string(bench::family_name(family)) + " seed " + std::to_string(seed));
+            const Feasibility result = decide_feasibility(task);
+            EXPECT_EQ(result.solvable(), oracle::plain_bellman_ford_solvable(task));
+            EXPECT_EQ(result.solvable(), generated.answer.has_value());
+            EXPECT_TRUE(witness_holds(task, result));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dovu
