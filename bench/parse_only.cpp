@@ -7,7 +7,6 @@
 
 #include "file_source.hpp"
 #include "judge_answer.hpp"
-#include "parse_integer.hpp"
 #include "read_task.hpp"
 
 int main() {
@@ -24,14 +23,11 @@ int main() {
     dovu::TextReader answer_text(std::get<dovu::FileSource>(answer_file));
     std::int64_t sum = 0;
     for (std::int64_t k = 1; k <= std::get<dovu::Task>(task).N(); ++k) {
-        const auto token = answer_text.next_token();
-        if (!token) {
+        const auto integer = answer_text.next_integer();
+        if (!integer || integer->status != dovu::IntegerStatus::ok) {
             break;
         }
-        if (token->text == "NO") {
-            break;
-        }
-        sum += dovu::parse_integer(token->text).value;
+        sum += integer->value;
     }
     std::printf("%lld\n", static_cast<long long>(sum));
     return 0;

@@ -1,15 +1,18 @@
 #!/bin/sh
 # Writes the fuzz targets' seed corpora into the directory given: every test fixture, as a
-# task file for read_task and as "task|answer" for check, beside the regression seeds kept
-# in fuzz/corpus.
+# task file and an answer file for read_task and read_integers and as "task|answer" for
+# check, beside the regression seeds kept in fuzz/corpus.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=$1
-mkdir -p "$out/read_task" "$out/check" "$out/feasibility"
+mkdir -p "$out/read_task" "$out/read_integers" "$out/check" "$out/feasibility"
 cp "$here"/corpus/check/* "$out/check/"
 cp "$here"/corpus/feasibility/* "$out/feasibility/"
+cp "$here"/corpus/read_integers/* "$out/read_integers/"
 for fixture in "$here"/../tests/fixtures/*/; do
     name=$(basename "$fixture")
     cp "$fixture/dovu.inp" "$out/read_task/$name"
+    cp "$fixture/dovu.inp" "$out/read_integers/$name.inp"
+    cp "$fixture/dovu.out" "$out/read_integers/$name.out"
     { cat "$fixture/dovu.inp"; printf '|'; cat "$fixture/dovu.out"; } >"$out/check/$name"
 done

@@ -77,6 +77,8 @@ TEST(Judge, TaskWithSolutionChecksConstraintsThenZero) {
         {"CR LF values", solvable, "0\r\n0\r\n1\r\n", "OK!!!!\n"},
         {"Ctrl-Z after values", solvable, "0 0 1\x1a", "OK!!!!\n"},
         {"signs", solvable, "+0 -0 +1", "OK!!!!\n"},
+        {"leading zeros", solvable,
+         "-" + std::string(100, '0') + " 00 " + std::string(65, '0') + "1", "OK!!!!\n"},
         {"no constraints", no_constraints, "7 0 -7 100000000000", "OK!!!!\n"},
     });
 }

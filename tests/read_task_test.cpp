@@ -40,6 +40,20 @@ TEST(ReadTask, LineBreaksCarryNoMeaningAndTheRestIsNotRead) {
     }
 }
 
+TEST(ReadTask, TakesAnyNumberOfLeadingZeros) {
+    const std::string zeros(1000, '0');
+    const std::string text = "0003 " + zeros + "1 +" + zeros + "1 " + zeros + "2 -" + zeros;
+    const TaskResult result = read(text);
+    ASSERT_TRUE(std::holds_alternative<Task>(result)) << error_of(text);
+    const Task& task = std::get<Task>(result);
+    EXPECT_EQ(task.N(), 3);
+    ASSERT_EQ(task.M(), 1u);
+    EXPECT_EQ(task.constraints()[0].a, 1);
+    EXPECT_EQ(task.constraints()[0].b, 2);
+    EXPECT_EQ(task.constraints()[0].c, 0);
+    EXPECT_EQ(error_of("3 1 1 " + zeros + "7 0"), "constraint 1: variable 07 is outside 1..3");
+}
+
 TEST(ReadTask, AcceptsEdgeTasks) {
     const TaskResult empty = read("1000 0");
     ASSERT_TRUE(std::holds_alternative<Task>(empty));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "reader_differential.hpp"
 #include "string_source.hpp"
 
 namespace dovu {
@@ -113,6 +115,75 @@ TEST(TextReader, FirstLineDropsLineEndAndStopsAtLimit) {
             TextReader reader(source);
             EXPECT_EQ(reader.next_line(254), c.line) << c.text;
         }
+    }
+}
+
+// Each integer as "value", "range", "not", or "long", with the text shown for it.
+std::vector<std::string> all_integers(const std::string& text, std::size_t chunk = 1 << 20,
+                                      std::size_t buffer = 1 << 16) {
+    StringSource source(text, chunk);
+    TextReader reader(source, buffer);
+    std::vector<std::string> integers;
+    while (const auto integer = reader.next_integer()) {
+        const std::string shown(integer->token.text);
+        if (integer->token.too_long) {
+            integers.push_back("long " + shown);
+        } else if (integer->status == IntegerStatus::ok) {
+            integers.push_back(std::to_string(integer->value) + " " + shown);
+        } else {
+            integers.push_back(
+                (integer->status == IntegerStatus::out_of_range ? "range " : "not ") + shown);
+        }
+    }
+    return integers;
+}
+
+TEST(TextReader, ParsesIntegersAsItScansThem) {
+    const std::string zeros_100(100, '0');
+    const std::string digits_64(64, '1');
+    const struct {
+        std::string text;
+        Tokens integers;
+    } cases[] = {
+        {"0 -0 +0 7 -7 +7", {"0 0", "0 -0", "0 +0", "7 7", "-7 -7", "7 +7"}},
+        {"9223372036854775807 -9223372036854775808",
+         {"9223372036854775807 9223372036854775807", "-9223372036854775808 -9223372036854775808"}},
+        {"9223372036854775808 -9223372036854775809 99999999999999999999",
+         {"range 9223372036854775808", "range -9223372036854775809", "range 99999999999999999999"}},
+        {"+ - -- +-5 5abc 1,2 0x10 NO",
+         {"not +", "not -", "not --", "not +-5", "not 5abc", "not 1,2", "not 0x10", "not NO"}},
+        // Found by fuzzing: a sign that ends the text must not read past it.
+        {"0 -", {"0 0", "not -"}},
+        // Carriage returns are dropped inside a number too; Ctrl-Z ends the text.
+        {"1\r2 3\r\n4\x1a 5", {"12 12", "3 3", "4 4"}},
+        // Leading zeros do not count towards the cap, and a long run of them shows as one.
+        {"007 -0009", {"7 007", "-9 -0009"}},
+        {zeros_100 + "5 -" + zeros_100 + "6 +" + zeros_100, {"5 05", "-6 -06", "0 +0"}},
+        {zeros_100 + "9223372036854775808", {"range 09223372036854775808"}},
+        {"000" + digits_64, {"range 000" + digits_64}},
+        {"-00" + digits_64 + "1 2", {"long -00" + digits_64, "1 1", "2 2"}},
+        {zeros_100 + digits_64 + "x", {"long 0" + digits_64, "not x"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t chunk : {1, 2, 7, 64, 1 << 20}) {
+            EXPECT_EQ(all_integers(c.text, chunk, 0), c.integers) << c.text << ", chunk " << chunk;
+        }
+    }
+}
+
+// Random runs of digits, signs, zeros, letters and white space, read in random chunks.
+TEST(TextReader, IntegersParsedWhileScannedMatchTheirTokensParsedAlone) {
+    std::mt19937 random(11);
+    const std::string alphabet = "0000000123456789+- \n\r\tx\x1a";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = std::uniform_int_distribution<int>(0, 200)(random);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[std::uniform_int_distribution<std::size_t>(
+                0, alphabet.size() - 1)(random)];
+        }
+        const std::size_t chunk = std::uniform_int_distribution<std::size_t>(1, 16)(random);
+        EXPECT_EQ(oracle::readers_differ(text, chunk), "") << text;
     }
 }
 

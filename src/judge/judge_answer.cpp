@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "large_vector.hpp"
-#include "parse_integer.hpp"
 
 namespace dovu {
 namespace {
@@ -19,30 +18,20 @@ Verdict judge_no_solution_line(TextReader& answer) {
     return verdict::ExpectedNoSolution{std::move(line)};
 }
 
-std::optional<std::int64_t> value_of(const std::optional<Token>& token) {
-    if (!token || token->too_long) {
-        return std::nullopt;
-    }
-    const ParsedInteger number = parse_integer(token->text);
-    if (number.status != IntegerStatus::ok) {
-        return std::nullopt;
-    }
-    return number.value;
-}
-
 // The answer ran out of values after `found` of them, at the token `stopped_at`.
-Verdict too_few(const Task& task, std::int64_t found, const std::optional<Token>& stopped_at,
+Verdict too_few(const Task& task, std::int64_t found, const std::optional<Integer>& stopped_at,
                 TextReader& answer) {
     if (!stopped_at) {
         return verdict::TooFewValues{task.N(), found, ""};
     }
-    if (found == 0 && stopped_at->text == "NO") {
+    const std::string_view text = stopped_at->token.text;
+    if (found == 0 && text == "NO") {
         const auto next = answer.next_token();
         if (next && next->text == "SOLUTION") {
             return verdict::ClaimedNoSolution{task.N()};
         }
     }
-    return verdict::TooFewValues{task.N(), found, std::string(stopped_at->text)};
+    return verdict::TooFewValues{task.N(), found, std::string(text)};
 }
 
 Verdict judge_values(const Task& task, TextReader& answer) {
@@ -51,13 +40,12 @@ Verdict judge_values(const Task& task, TextReader& answer) {
     LargeVector<std::int64_t> values(task.stored_variables() + 1);
     bool has_zero = false;
     for (std::int64_t k = 1; k <= task.N(); ++k) {
-        const auto token = answer.next_token();
-        const auto value = value_of(token);
-        if (!value) {
-            return too_few(task, k - 1, token, answer);
+        const auto integer = answer.next_integer();
+        if (!integer || integer->token.too_long || integer->status != IntegerStatus::ok) {
+            return too_few(task, k - 1, integer, answer);
         }
-        values[task.stored_as(static_cast<std::int32_t>(k))] = *value;
-        has_zero = has_zero || *value == 0;
+        values[task.stored_as(static_cast<std::int32_t>(k))] = integer->value;
+        has_zero = has_zero || integer->value == 0;
     }
     std::int64_t number = 0;
     // The constraints come in order but name values anywhere: the values of the constraint

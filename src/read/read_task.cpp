@@ -1,9 +1,7 @@
 #include "read_task.hpp"
 
 #include <limits>
-#include <optional>
 
-#include "parse_integer.hpp"
 #include "quote_text.hpp"
 
 namespace dovu {
@@ -12,34 +10,37 @@ namespace {
 constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
 
-// Reads one integer that must lie in [low, high]; on failure leaves the reason in `error`.
+// Reads one integer that must lie in [low, high] into `value`; on failure returns false and
+// leaves the reason in `error`. (A bool and an out value, not an optional: this runs per
+// number, and an optional's flag read back through memory stalls the caller.)
 class NumberReader {
 public:
     explicit NumberReader(TextReader& in) : in_(in) {}
 
-    std::optional<std::int64_t> read(std::string_view what, std::int64_t low, std::int64_t high) {
-        const auto token = in_.next_token();
-        if (!token) {
+    bool read(std::string_view what, std::int64_t low, std::int64_t high, std::int64_t& value) {
+        const auto integer = in_.next_integer();
+        if (!integer) {
             error =
                 in_.failed() ? "cannot be read" : "expected an integer, found the end of the file";
-            return std::nullopt;
+            return false;
         }
-        if (token->too_long) {
-            error = "found a token too long to be a number: " + quote_start(token->text);
-            return std::nullopt;
+        const std::string_view text = integer->token.text;
+        if (integer->token.too_long) {
+            error = "found a token too long to be a number: " + quote_start(text);
+            return false;
         }
-        const ParsedInteger number = parse_integer(token->text);
-        if (number.status == IntegerStatus::not_an_integer) {
-            error = "expected an integer, found " + quote_text(token->text);
-            return std::nullopt;
+        if (integer->status == IntegerStatus::not_an_integer) {
+            error = "expected an integer, found " + quote_text(text);
+            return false;
         }
-        if (number.status == IntegerStatus::out_of_range || number.value < low ||
-            number.value > high) {
-            error = std::string(what) + std::string(what.empty() ? "" : " ") +
-                    std::string(token->text) + " is outside " + range_text(low, high);
-            return std::nullopt;
+        if (integer->status == IntegerStatus::out_of_range || integer->value < low ||
+            integer->value > high) {
+            error = std::string(what) + std::string(what.empty() ? "" : " ") + std::string(text) +
+                    " is outside " + range_text(low, high);
+            return false;
         }
-        return number.value;
+        value = integer->value;
+        return true;
     }
 
     std::string error;
@@ -58,15 +59,16 @@ private:
 TaskResult read_constraints(NumberReader& numbers, std::int32_t N, std::int64_t M) {
     std::deque<Constraint> constraints;
     for (std::int64_t k = 1; k <= M; ++k) {
-        const auto a = numbers.read("variable", 1, N);
-        const auto b = a ? numbers.read("variable", 1, N) : std::nullopt;
-        const auto c = b ? numbers.read("bound", int32_min, int32_max) : std::nullopt;
-        if (!c) {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        std::int64_t c = 0;
+        if (!numbers.read("variable", 1, N, a) || !numbers.read("variable", 1, N, b) ||
+            !numbers.read("bound", int32_min, int32_max, c)) {
             return TaskError{"constraint " + std::to_string(k) + ": " + numbers.error};
         }
         // Grows with the constraints actually present, never with the count claimed.
-        constraints.push_back({static_cast<std::int32_t>(*a), static_cast<std::int32_t>(*b),
-                               static_cast<std::int32_t>(*c)});
+        constraints.push_back({static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
+                               static_cast<std::int32_t>(c)});
     }
     return Task(N, std::move(constraints));
 }
@@ -75,15 +77,15 @@ TaskResult read_constraints(NumberReader& numbers, std::int32_t N, std::int64_t 
 
 TaskResult read_task(TextReader& in) {
     NumberReader numbers(in);
-    const auto N = numbers.read("", 1, int32_max);
-    if (!N) {
+    std::int64_t N = 0;
+    if (!numbers.read("", 1, int32_max, N)) {
         return TaskError{"N: " + numbers.error};
     }
-    const auto M = numbers.read("", 0, int32_max);
-    if (!M) {
+    std::int64_t M = 0;
+    if (!numbers.read("", 0, int32_max, M)) {
         return TaskError{"M: " + numbers.error};
     }
-    return read_constraints(numbers, static_cast<std::int32_t>(*N), *M);
+    return read_constraints(numbers, static_cast<std::int32_t>(N), M);
 }
 
 }  // namespace dovu

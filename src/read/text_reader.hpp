@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ struct Token {
     bool too_long = false;
 };
 
+enum class IntegerStatus { ok, out_of_range, not_an_integer };
+
+// A token read as a decimal integer: an optional + or - sign and decimal digits that fit in
+// 64 bits. Leading zeros after the sign do not count towards max_token, so a value may
+// carry any number of them; in `token.text` a run of more than max_token of them is shown
+// as one zero. `status` and `value` mean nothing when the token is too long.
+struct Integer {
+    Token token;
+    IntegerStatus status = IntegerStatus::not_an_integer;
+    std::int64_t value = 0;
+};
+
 // Reads a file as text, carriage returns dropped and a Ctrl-Z byte ending the text, through
 // one fixed-size buffer, so memory never grows with the file or a token.
 class TextReader {
@@ -30,6 +43,10 @@ public:
     // next call.
     std::optional<Token> next_token();
 
+    // The next token parsed as an integer while it is scanned, or nothing at the end of the
+    // text. The view stays valid until the next call.
+    std::optional<Integer> next_integer();
+
     // The rest of the current line without its line end, at most max_chars characters of it.
     std::string next_line(std::size_t max_chars);
 
@@ -37,6 +54,13 @@ public:
 
 private:
     bool fill();
+    bool skip_space();
+    bool read_short_integer(Integer& integer);
+    void read_integer(Integer& integer);
+    // Fills until more than max_token bytes from `from` are in view or the text ends; the
+    // bytes from `from` on are kept and `from` follows them.
+    void keep_in_view(std::size_t& from, std::size_t& at);
+    void skip_leading_zeros(std::size_t& start, std::size_t& at, bool signed_);
 
     ByteSource& source_;
     std::vector<char> buffer_;
