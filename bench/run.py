@@ -86,7 +86,7 @@ class Runner:
             sys.exit(f"plain Bellman-Ford disagrees in {directory}")
         times = dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
         plain = float(times["plain"]) if "plain" in times else None
-        return float(times["no_solution"]), plain
+        return float(times["feasibility"]), plain
 
     def baseline_kib(self, repeat):
         with tempfile.TemporaryDirectory() as directory:
@@ -170,8 +170,8 @@ def main():
     print(f"checker on a trivial task: {baseline / 1024:.1f} MiB peak", file=sys.stderr)
     past_limit = f"> {args.limit:.0f} s"
     print("| family | answer | N / M | checker | floor | checker / floor | parse-only "
-          "| checker / parse-only | reference | reference / checker | no_solution | plain BF "
-          "| plain / no_solution | peak MiB | budget MiB |")
+          "| checker / parse-only | reference | reference / checker | feasibility | plain BF "
+          "| plain / feasibility | peak MiB | budget MiB |")
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for size in args.sizes.split(","):
         N, M = SIZES[size]
