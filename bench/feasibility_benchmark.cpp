@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "feasibility.hpp"
 #include "task_families.hpp"
 
@@ -17,25 +19,21 @@ void feasibility(benchmark::State& state, dovu::bench::Family family) {
     state.SetItemsProcessed(state.iterations() * state.range(1));
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Args({1000, 4999})->Args({100'000, 1'000'000})->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK_CAPTURE(feasibility, chain, dovu::bench::Family::chain)->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, chain_negative_cycle, dovu::bench::Family::chain_negative_cycle)
-    ->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, random, dovu::bench::Family::random)->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, random_negative_cycle, dovu::bench::Family::random_negative_cycle)
-    ->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, grid, dovu::bench::Family::grid)->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, grid_negative_cycle, dovu::bench::Family::grid_negative_cycle)
-    ->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, chain_renumbered, dovu::bench::Family::chain_renumbered)
-    ->Apply(sizes);
-BENCHMARK_CAPTURE(feasibility, chain_renumbered_negative_cycle,
-                  dovu::bench::Family::chain_renumbered_negative_cycle)
-    ->Apply(sizes);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const dovu::bench::Family family : dovu::bench::all_families) {
+        const std::string name = "feasibility/" + std::string(dovu::bench::family_name(family));
+        benchmark::RegisterBenchmark(name.c_str(), feasibility, family)
+            ->Args({1000, 4999})
+            ->Args({100'000, 1'000'000})
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,4 +1,5 @@
 // generate_task FAMILY N M SEED DIR: writes DIR/dovu.inp and a valid answer DIR/dovu.out.
+// generate_task --list: prints the name of every family, one a line.
 
 #include <charconv>
 #include <cstdio>
@@ -25,13 +26,21 @@ bool write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--list") {
+        for (const dovu::bench::Family family : dovu::bench::all_families) {
+            std::puts(std::string(dovu::bench::family_name(family)).c_str());
+        }
+        return 0;
+    }
     std::int32_t N = 0;
     std::int64_t M = 0;
     std::uint64_t seed = 0;
     const auto family = argc == 6 ? dovu::bench::family_named(argv[1]) : std::nullopt;
     if (!family || !parse(argv[2], N) || !parse(argv[3], M) || !parse(argv[4], seed) || N < 2 ||
         M < N) {
-        std::fprintf(stderr, "usage: generate_task FAMILY N M SEED DIR  (2 <= N <= M)\n");
+        std::fprintf(stderr,
+                     "usage: generate_task FAMILY N M SEED DIR  (2 <= N <= M)\n"
+                     "       generate_task --list\n");
         return 2;
     }
     const dovu::bench::GeneratedTask generated = dovu::bench::generate(*family, N, M, seed);

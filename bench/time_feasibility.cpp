@@ -1,5 +1,5 @@
 // Times the checker's feasibility test and then plain Bellman-Ford on the task in dovu.inp.
-// Prints "no_solution SECONDS" at once, then "plain SECONDS" when (if ever) it finishes.
+// Prints "feasibility SECONDS" at once, then "plain SECONDS" when (if ever) it finishes.
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +40,7 @@ int main() {
     const dovu::Task& task = std::get<dovu::Task>(read);
     bool fast = false;
     bool plain = false;
-    std::printf("no_solution %.9f\n",
+    std::printf("feasibility %.9f\n",
                 seconds_per_run([&] { fast = !dovu::decide_feasibility(task).solvable(); }));
     std::fflush(stdout);
     std::printf("plain %.9f\n",
