@@ -1,6 +1,7 @@
 // A task and an answer cut from one input at the first "|": the whole judging must give
-// exactly one well-formed verdict or a task-file error, and reject or accept in line with
-// the plain Bellman-Ford decision on small tasks. Judged again as both jury answer and
+// exactly one well-formed verdict or a task-file error, the verdict reached by deciding the
+// task first, and reject or accept in line with the plain Bellman-Ford decision on small
+// tasks. Judged again as both jury answer and
 // contestant answer, the answer must be accepted exactly when the checker accepts it, be a
 // judge failure otherwise, and come with one message line that fits judge systems.
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "decide_first.hpp"
 #include "judge.hpp"
 #include "messages.hpp"
 #include "oracle/plain_bellman_ford.hpp"
@@ -54,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dovu::Verdict& verdict = judgement->verdict;
     const std::string text = dovu::verdict_text(verdict);
     if (text.empty() || text.back() != '\n') {
+        std::abort();
+    }
+    dovu::testing::StringSource first_task(task_bytes, 7);
+    dovu::testing::StringSource first_answer(answer_bytes, 5);
+    dovu::TextReader first_task_text(first_task, 0);
+    dovu::TextReader first_answer_text(first_answer, 0);
+    const auto deciding_first =
+        dovu::oracle::verdict_deciding_first(first_task_text, first_answer_text);
+    if (!deciding_first || dovu::verdict_text(*deciding_first) != text) {
         std::abort();
     }
     // Read the task again for the oracle, which the judging does not share.

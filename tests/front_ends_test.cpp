@@ -89,13 +89,13 @@ TEST(Testlib, ExitCodesAndMessages) {
          "wrong answer the task has no solution: constraints 1, 2 add up to -1 around a cycle; "
          "the answer's first line is \"0 0\"\n"},
         {"NO SOLUTION to a task with one", solvable, "NO SOLUTION\n", 1,
-         "wrong answer the answer is NO SOLUTION, but the task has a solution: 0 -1 0\n"},
+         "wrong answer the answer is NO SOLUTION, but the task has a solution: 0 0 1\n"},
         {"ends early", solvable, "0 0", 2,
          "wrong output format expected 3 values, found 2 before the end of the output; the task "
-         "has a solution: 0 -1 0\n"},
+         "has a solution: 0 0 1\n"},
         {"not a value", solvable, "0 \x1b[2J 1", 2,
          "wrong output format expected 3 values, found 1 before \"\\x1b[2J\"; the task has a "
-         "solution: 0 -1 0\n"},
+         "solution: 0 0 1\n"},
         {"extreme values", "3 1\n1 2 0\n", "9223372036854775807 -9223372036854775808 0\n", 1,
          "wrong answer constraint 1 not satisfied: value[1] - value[2] = 18446744073709551615 > "
          "0\n"},

@@ -1,5 +1,11 @@
+#include "judge_answer.hpp"
+
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
+#include "decide_first.hpp"
 #include "feasibility.hpp"
 #include "judge.hpp"
 #include "small_tasks.hpp"
@@ -36,10 +42,24 @@ struct Case {
     std::string output;
 };
 
+// The same with the task decided before the answer is read.
+std::string output_deciding_first(const std::string& task, const std::string& answer,
+                                  std::size_t chunk = 1 << 20, bool fail_at_end = false) {
+    testing::StringSource task_source(task, chunk);
+    testing::StringSource answer_source(answer, chunk, fail_at_end);
+    TextReader task_text(task_source);
+    TextReader answer_text(answer_source);
+    const auto verdict = oracle::verdict_deciding_first(task_text, answer_text);
+    return verdict ? verdict_text(*verdict) : "error";
+}
+
 void expect_all(std::initializer_list<Case> cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(checker_output(c.task, c.answer), c.output) << c.name;
         EXPECT_EQ(checker_output(c.task, c.answer, 1), c.output) << c.name << ", byte by byte";
+        if (c.output.rfind("error", 0) != 0) {
+            EXPECT_EQ(output_deciding_first(c.task, c.answer), c.output) << c.name;
+        }
     }
 }
 
@@ -133,6 +153,74 @@ TEST(Judge, TooFewValues) {
         {"Ctrl-Z cuts values", solvable, "0 0\x1a 1",
          "Wrong answer!\nHad to be: 3 integers\nIt is: 2 integers\n"},
     });
+}
+
+// A valid answer settles the task without a search; whatever the answer, the verdict is
+// the one reached by deciding the task first. Random small tasks with answers that are
+// their witness, a near miss, NO SOLUTION, junk or cut short by a read error.
+TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
+    std::mt19937 random(5);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const int N = pick(1, 5);
+        const int M = pick(0, 8);
+        std::string task = std::to_string(N) + " " + std::to_string(M) + "\n";
+        std::deque<Constraint> constraints;
+        for (int k = 0; k < M; ++k) {
+            constraints.push_back({pick(1, N), pick(1, N), pick(-3, 3)});
+            task += std::to_string(constraints.back().a) + " " +
+                    std::to_string(constraints.back().b) + " " +
+                    std::to_string(constraints.back().c) + "\n";
+        }
+        const Feasibility feasibility = decide_feasibility(Task(N, constraints));
+        std::string answer;
+        switch (pick(0, 4)) {
+            case 0:
+                answer = "NO SOLUTION\n";
+                break;
+            case 1:
+                answer = "x\n";
+                break;
+            default:
+                for (int k = 1; k <= N; ++k) {
+                    const std::int64_t value =
+                        feasibility.solvable() && pick(0, 2) > 0 ? feasibility.D[k] : pick(-3, 3);
+                    answer += std::to_string(value) + (pick(0, 5) == 0 ? "\n" : " ");
+                }
+        }
+        const bool fails = pick(0, 9) == 0;
+        const std::size_t chunk = pick(0, 1) == 0 ? 1 : 1 << 20;
+        SCOPED_TRACE(task + "|" + answer);
+        testing::StringSource task_source(task, chunk);
+        testing::StringSource answer_source(answer, chunk, fails);
+        TextReader task_text(task_source);
+        TextReader answer_text(answer_source);
+        const Outcome outcome = judge(task_text, nullptr, &answer_text);
+        ASSERT_EQ(verdict_text(std::get<Judgement>(outcome).verdict),
+                  output_deciding_first(task, answer, chunk, fails));
+    }
+}
+
+// The search would find 0 -1 0; a valid answer is taken as the witness instead.
+TEST(Judge, AValidAnswerIsItsOwnWitness) {
+    for (const std::string answer : {"0 0 1", "5 5 6"}) {
+        testing::StringSource task_source(solvable);
+        testing::StringSource answer_source(answer);
+        TextReader task_text(task_source);
+        TextReader answer_text(answer_source);
+        const auto judgement = std::get<Judgement>(judge(task_text, nullptr, &answer_text));
+        EXPECT_TRUE(is_solution(judgement.verdict));
+        EXPECT_EQ(checker_output(solvable, answer), output_deciding_first(solvable, answer));
+        std::vector<std::int64_t> values;
+        for (const char c : answer) {
+            if (c != ' ') {
+                values.push_back(c - '0');
+            }
+        }
+        EXPECT_EQ(judgement.witness.first_values, values);
+    }
 }
 
 TEST(Judge, UnreadableAnswerIsNoOutput) {

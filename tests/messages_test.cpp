@@ -71,7 +71,7 @@ TEST(Messages, SayExactlyWhatFailed) {
         {"one value expected", "1 0\n", "0", "", Result::presentation_error,
          "expected 1 value, found 0 before the end of the output; the task has a solution: 0"},
         {"NO then another word", testing::solvable, "0 0 1", "NO x", Result::presentation_error,
-         "expected 3 values, found 0 before \"NO\"; the task has a solution: 0 -1 0"},
+         "expected 3 values, found 0 before \"NO\"; the task has a solution: 0 0 1"},
         {"one value accepted", "1 1\n1 1 0\n", "0", "0", Result::accepted,
          "1 value satisfies the 1 constraint"},
         {"no zero", testing::solvable, "0 0 1", "1 1 2", Result::wrong_answer,

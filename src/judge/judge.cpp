@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "feasibility.hpp"
 #include "judge_answer.hpp"
@@ -23,22 +24,61 @@ Witness witness_of(const Task& task, Feasibility feasibility) {
     return witness;
 }
 
-Judgement judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer) {
+// An answer read as values before the task is decided, with its first line kept for the
+// case that the task turns out to have no solution.
+struct ReadAnswer {
+    ValuesJudged as_values;
+    Verdict as_line;
+};
+
+ReadAnswer read_answer(const Task& task, TextReader& text) {
+    std::string line = text.peek_line(line_chars);
+    Verdict as_line = text.failed() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
+    return {judge_values(task, text, witness_values), std::move(as_line)};
+}
+
+// An answer that satisfies every constraint proves the task solvable, and then no search is
+// needed; only when neither answer does is the task decided.
+Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& jury,
+                             const std::optional<ReadAnswer>& answer) {
     Judgement judgement{verdict::NoOutput{}, Whose::contestant, task.N(),
-                        static_cast<std::int64_t>(task.M()),
-                        witness_of(task, decide_feasibility(task))};
-    const AnswerForm form = judgement.witness.negative_cycle.empty() ? AnswerForm::values
-                                                                     : AnswerForm::no_solution_line;
-    if (jury_answer != nullptr) {
-        judgement.verdict = judge_answer(task, form, *jury_answer);
+                        static_cast<std::int64_t>(task.M()), {}};
+    const ReadAnswer* proof = nullptr;
+    for (const auto* read : {&jury, &answer}) {
+        if (proof == nullptr && *read && is_solution((*read)->as_values.verdict)) {
+            proof = &**read;
+        }
+    }
+    if (proof != nullptr) {
+        judgement.witness.first_values = proof->as_values.first_values;
+    } else {
+        judgement.witness = witness_of(task, decide_feasibility(task));
+    }
+    const bool solvable = judgement.witness.negative_cycle.empty();
+    const auto verdict_of = [solvable](const ReadAnswer& read) {
+        return solvable ? read.as_values.verdict : read.as_line;
+    };
+    if (jury) {
+        judgement.verdict = verdict_of(*jury);
         if (!std::holds_alternative<verdict::Accepted>(judgement.verdict)) {
             judgement.whose = Whose::jury;
             return judgement;
         }
     }
-    judgement.verdict =
-        answer != nullptr ? judge_answer(task, form, *answer) : Verdict{verdict::NoOutput{}};
+    judgement.verdict = answer ? verdict_of(*answer) : Verdict{verdict::NoOutput{}};
     return judgement;
+}
+
+Judgement judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer) {
+    std::optional<ReadAnswer> jury;
+    if (jury_answer != nullptr) {
+        jury = read_answer(task, *jury_answer);
+    }
+    std::optional<ReadAnswer> contestant;
+    if (answer != nullptr) {
+        contestant = read_answer(task, *answer);
+    }
+    return judge_read_answers(task, jury, contestant);
 }
 
 }  // namespace

@@ -8,16 +8,6 @@
 namespace dovu {
 namespace {
 
-constexpr std::size_t line_chars = 254;
-
-Verdict judge_no_solution_line(TextReader& answer) {
-    std::string line = answer.next_line(line_chars);
-    if (line == no_solution_line) {
-        return verdict::Accepted{};
-    }
-    return verdict::ExpectedNoSolution{std::move(line)};
-}
-
 // The answer ran out of values after `found` of them, at the token `stopped_at`.
 Verdict too_few(const Task& task, std::int64_t found, const std::optional<Integer>& stopped_at,
                 TextReader& answer) {
@@ -34,7 +24,8 @@ Verdict too_few(const Task& task, std::int64_t found, const std::optional<Intege
     return verdict::TooFewValues{task.N(), found, std::string(text)};
 }
 
-Verdict judge_values(const Task& task, TextReader& answer) {
+Verdict values_verdict(const Task& task, TextReader& answer, std::vector<std::int64_t>& first,
+                       std::size_t keep) {
     // Only the values of variables some constraint names are kept, where the task stores
     // them; the others land in entry 0.
     LargeVector<std::int64_t> values(task.stored_variables() + 1);
@@ -46,6 +37,9 @@ Verdict judge_values(const Task& task, TextReader& answer) {
         }
         values[task.stored_as(static_cast<std::int32_t>(k))] = integer->value;
         has_zero = has_zero || integer->value == 0;
+        if (first.size() < keep) {
+            first.push_back(integer->value);
+        }
     }
     std::int64_t number = 0;
     // The constraints come in order but name values anywhere: the values of the constraint
@@ -72,14 +66,26 @@ Verdict judge_values(const Task& task, TextReader& answer) {
 
 }  // namespace
 
-Verdict judge_answer(const Task& task, AnswerForm form, TextReader& answer) {
-    Verdict verdict = form == AnswerForm::no_solution_line ? judge_no_solution_line(answer)
-                                                           : judge_values(task, answer);
+ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t first_values) {
+    ValuesJudged judged{verdict::NoOutput{}, {}};
+    judged.verdict = values_verdict(task, answer, judged.first_values, first_values);
     // An answer that could not be read to the end of what was needed was never really there.
     if (answer.failed()) {
-        return verdict::NoOutput{};
+        judged.verdict = verdict::NoOutput{};
     }
-    return verdict;
+    return judged;
+}
+
+Verdict judge_line(std::string line) {
+    if (line == no_solution_line) {
+        return verdict::Accepted{};
+    }
+    return verdict::ExpectedNoSolution{std::move(line)};
+}
+
+bool is_solution(const Verdict& verdict) {
+    return std::holds_alternative<verdict::Accepted>(verdict) ||
+           std::holds_alternative<verdict::NotStartingInZero>(verdict);
 }
 
 }  // namespace dovu

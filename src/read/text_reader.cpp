@@ -247,6 +247,21 @@ std::optional<Token> TextReader::next_token() {
     return Token{text, too_long};
 }
 
+// Fills exactly when next_line would, so that both see the same read errors.
+std::string TextReader::peek_line(std::size_t max_chars) {
+    for (;;) {
+        const char* first = buffer_.data() + pos_;
+        const std::size_t in_view = end_ - pos_;
+        const std::size_t scanned = std::min(in_view, max_chars);
+        if (const auto* line_end = static_cast<const char*>(std::memchr(first, '\n', scanned))) {
+            return std::string(first, line_end);
+        }
+        if (in_view >= max_chars || !fill()) {
+            return std::string(buffer_.data() + pos_, std::min(end_ - pos_, max_chars));
+        }
+    }
+}
+
 std::string TextReader::next_line(std::size_t max_chars) {
     std::string line;
     for (;;) {

@@ -49,6 +49,9 @@ public:
 
     // The rest of the current line without its line end, at most max_chars characters of it.
     std::string next_line(std::size_t max_chars);
+    // The same, left unread, so that it can still be read another way. max_chars must be
+    // below the buffer's size.
+    std::string peek_line(std::size_t max_chars);
 
     bool failed() const { return source_.failed(); }
 
