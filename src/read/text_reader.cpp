@@ -1,47 +1,16 @@
 #include "text_reader.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
 namespace dovu {
+
+using characters::is_space;
+
 namespace {
 
 constexpr char ctrl_z = '\x1a';
-
-bool is_space(char c) {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// How many of the 8 bytes at `p` are decimal digits before the first that is not, and the
-// number they spell, found without a branch per byte (SWAR on a little-endian word).
-struct DigitRun {
-    std::size_t length;
-    std::uint64_t value;
-};
-
-DigitRun eight_digits(const char* p) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t t = word ^ (ones * '0');  // a digit byte becomes its value
-    // A byte is no digit when its high nibble is set or its low nibble exceeds 9.
-    const std::uint64_t no_digit =
-        (t & (ones * 0xf0)) | (((t & (ones * 0x0f)) + ones * 6) & (ones * 0x10));
-    const std::size_t length =
-        no_digit == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(no_digit)) / 8;
-    if (length == 0) {
-        return {0, 0};
-    }
-    // The digits moved to the top, after zeros that read as leading zeros.
-    std::uint64_t v = t << (8 * (8 - length));
-    // Pairs of digits, then fours, then all eight, the more significant in the lower lane.
-    v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ff;
-    v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffff;
-    v = (v * 10000 + (v >> 32)) & 0x00000000ffffffff;
-    return {length, v};
-}
 
 }  // namespace
 
@@ -76,16 +45,16 @@ bool TextReader::fill() {
     return true;
 }
 
-bool TextReader::skip_space() {
+bool TextReader::skip_space_refilling() {
     for (;;) {
+        if (!fill()) {
+            return false;
+        }
         while (pos_ < end_ && is_space(buffer_[pos_])) {
             ++pos_;
         }
         if (pos_ < end_) {
             return true;
-        }
-        if (!fill()) {
-            return false;
         }
     }
 }
@@ -127,17 +96,6 @@ void TextReader::skip_leading_zeros(std::size_t& start, std::size_t& at, bool si
             return;
         }
     }
-}
-
-std::optional<Integer> TextReader::next_integer() {
-    std::optional<Integer> integer;  // the one object returned, so it is built in place
-    if (skip_space()) {
-        const bool in_view = end_ - pos_ > 2 * max_token + 1;
-        if (!in_view || !read_short_integer(integer.emplace())) {
-            read_integer(integer.emplace());
-        }
-    }
-    return integer;
 }
 
 void TextReader::read_integer(Integer& integer) {
@@ -185,39 +143,6 @@ void TextReader::read_integer(Integer& integer) {
         integer.status = IntegerStatus::ok;
         integer.value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
     }
-}
-
-// The common case, a token of at most 19 digits after its sign and followed by white space,
-// parsed eight digits at a time; false for anything else, which the general path reads.
-bool TextReader::read_short_integer(Integer& integer) {
-    if constexpr (std::endian::native != std::endian::little) {
-        return false;  // the eight-digit step reads words as little-endian
-    }
-    static constexpr std::uint64_t powers[] = {1,      10,      100,      1000,     10000,
-                                               100000, 1000000, 10000000, 100000000};
-    const char* token = buffer_.data() + pos_;
-    const bool negative = *token == '-';
-    const char* p = token + ((negative || *token == '+') ? 1 : 0);
-    DigitRun run = eight_digits(p);
-    std::uint64_t magnitude = run.value;
-    std::size_t length = run.length;
-    // At most 19 digits fit; a run beyond 24 is left to the general path.
-    for (int round = 1; round < 3 && run.length == 8; ++round) {
-        run = eight_digits(p + length);
-        magnitude = magnitude * powers[run.length] + run.value;
-        length += run.length;
-    }
-    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
-    if (length == 0 || length > 19 || !is_space(p[length]) ||
-        magnitude > largest + (negative ? 1 : 0)) {
-        return false;
-    }
-    const auto size = static_cast<std::size_t>(p + length - token);
-    pos_ += size;
-    integer.token = Token{std::string_view(token, size), false};
-    integer.status = IntegerStatus::ok;
-    integer.value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
-    return true;
 }
 
 std::optional<Token> TextReader::next_token() {

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "byte_source.hpp"
+#include "characters.hpp"
 
 namespace dovu {
 
@@ -57,7 +59,14 @@ public:
 
 private:
     bool fill();
-    bool skip_space();
+    // Moves to the next byte that is not white space; false at the end of the text.
+    bool skip_space() {
+        while (pos_ < end_ && characters::is_space(buffer_[pos_])) {
+            ++pos_;
+        }
+        return pos_ < end_ || skip_space_refilling();
+    }
+    bool skip_space_refilling();
     bool read_short_integer(Integer& integer);
     void read_integer(Integer& integer);
     // Fills until more than max_token bytes from `from` are in view or the text ends; the
@@ -71,5 +80,50 @@ private:
     std::size_t end_ = 0;
     bool exhausted_ = false;
 };
+
+// Inline, since it runs for every number: the common case costs no call.
+inline std::optional<Integer> TextReader::next_integer() {
+    std::optional<Integer> integer;  // the one object returned, so it is built in place
+    if (skip_space()) {
+        const bool in_view = end_ - pos_ > 2 * max_token + 1;
+        if (!in_view || !read_short_integer(integer.emplace())) {
+            read_integer(integer.emplace());
+        }
+    }
+    return integer;
+}
+
+// The common case, a token of at most 19 digits after its sign and followed by white space,
+// parsed eight digits at a time; false for anything else, which the general path reads.
+inline bool TextReader::read_short_integer(Integer& integer) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;  // the eight-digit step reads words as little-endian
+    }
+    static constexpr std::uint64_t powers[] = {1,      10,      100,      1000,     10000,
+                                               100000, 1000000, 10000000, 100000000};
+    const char* token = buffer_.data() + pos_;
+    const bool negative = *token == '-';
+    const char* p = token + ((negative || *token == '+') ? 1 : 0);
+    characters::DigitRun run = characters::eight_digits(p);
+    std::uint64_t magnitude = run.value;
+    std::size_t length = run.length;
+    // At most 19 digits fit; a run beyond 24 is left to the general path.
+    for (int round = 1; round < 3 && run.length == 8; ++round) {
+        run = characters::eight_digits(p + length);
+        magnitude = magnitude * powers[run.length] + run.value;
+        length += run.length;
+    }
+    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+    if (length == 0 || length > 19 || !characters::is_space(p[length]) ||
+        magnitude > largest + (negative ? 1 : 0)) {
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(p + length - token);
+    pos_ += size;
+    integer.token = Token{std::string_view(token, size), false};
+    integer.status = IntegerStatus::ok;
+    integer.value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
 
 }  // namespace dovu
