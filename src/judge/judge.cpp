@@ -41,8 +41,8 @@ ReadAnswer read_answer(const Task& task, TextReader& text) {
 // needed; only when neither answer does is the task decided.
 Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& jury,
                              const std::optional<ReadAnswer>& answer) {
-    Judgement judgement{verdict::NoOutput{}, Whose::contestant, task.N(),
-                        static_cast<std::int64_t>(task.M()), {}};
+    Judgement judgement{
+        verdict::NoOutput{}, Whose::contestant, task.N(), static_cast<std::int64_t>(task.M()), {}};
     const ReadAnswer* proof = nullptr;
     for (const auto* read : {&jury, &answer}) {
         if (proof == nullptr && *read && is_solution((*read)->as_values.verdict)) {
