@@ -1,6 +1,7 @@
 #include "read_task.hpp"
 
 #include <limits>
+#include <optional>
 
 #include "quote_text.hpp"
 
@@ -19,33 +20,37 @@ public:
 
     bool read(std::string_view what, std::int64_t low, std::int64_t high, std::int64_t& value) {
         const auto integer = in_.next_integer();
-        if (!integer) {
-            error =
-                in_.failed() ? "cannot be read" : "expected an integer, found the end of the file";
-            return false;
+        if (integer && !integer->token.too_long && integer->status == IntegerStatus::ok &&
+            integer->value >= low && integer->value <= high) {
+            value = integer->value;
+            return true;
         }
-        const std::string_view text = integer->token.text;
-        if (integer->token.too_long) {
-            error = "found a token too long to be a number: " + quote_start(text);
-            return false;
-        }
-        if (integer->status == IntegerStatus::not_an_integer) {
-            error = "expected an integer, found " + quote_text(text);
-            return false;
-        }
-        if (integer->status == IntegerStatus::out_of_range || integer->value < low ||
-            integer->value > high) {
-            error = std::string(what) + std::string(what.empty() ? "" : " ") + std::string(text) +
-                    " is outside " + range_text(low, high);
-            return false;
-        }
-        value = integer->value;
-        return true;
+        fail(what, low, high, integer);
+        return false;
     }
 
     std::string error;
 
 private:
+    // Kept out of line, so that the path every number takes stays small.
+    [[gnu::noinline]] void fail(std::string_view what, std::int64_t low, std::int64_t high,
+                                const std::optional<Integer>& integer) {
+        if (!integer) {
+            error =
+                in_.failed() ? "cannot be read" : "expected an integer, found the end of the file";
+            return;
+        }
+        const std::string_view text = integer->token.text;
+        if (integer->token.too_long) {
+            error = "found a token too long to be a number: " + quote_start(text);
+        } else if (integer->status == IntegerStatus::not_an_integer) {
+            error = "expected an integer, found " + quote_text(text);
+        } else {
+            error = std::string(what) + std::string(what.empty() ? "" : " ") + std::string(text) +
+                    " is outside " + range_text(low, high);
+        }
+    }
+
     static std::string range_text(std::int64_t low, std::int64_t high) {
         if (low == int32_min && high == int32_max) {
             return "32 bits";
