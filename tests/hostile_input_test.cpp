@@ -9,6 +9,7 @@
 #include <random>
 
 #include "run_program.hpp"
+#include "small_tasks.hpp"
 
 namespace dovu {
 namespace {
@@ -19,8 +20,8 @@ using testing::TempDir;
 // Far below what holding any of these files would take.
 constexpr long memory_bound_kib = 48 * 1024;
 
-const std::string solvable = "3 2\n1 2 5\n2 3 -1\n";
-const std::string unsolvable = "2 2\n1 2 -1\n2 1 0\n";
+using testing::solvable;
+using testing::unsolvable;
 
 ProgramRun run_checker(const std::string& task, const std::string& answer,
                        std::size_t answer_tail = 0) {

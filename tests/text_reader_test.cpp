@@ -26,7 +26,7 @@ std::vector<std::string> all_tokens(const std::string& text, std::size_t chunk =
 
 using Tokens = std::vector<std::string>;
 
-TEST(TextReader, SplitsOnAnyWhiteSpaceInTextMode) {
+TEST(TextReader, SplitsOnAnyWhiteSpaceWithoutCarriageReturns) {
     const struct {
         std::string text;
         Tokens tokens;
@@ -35,7 +35,7 @@ TEST(TextReader, SplitsOnAnyWhiteSpaceInTextMode) {
         {" \n\t ", {}},
         {"3 2\n1 2 5\n", {"3", "2", "1", "2", "5"}},
         {"\t3\v2\f 1\n\n\n2", {"3", "2", "1", "2"}},
-        // Text mode drops every carriage return, even inside a token.
+        // Every carriage return is dropped, even inside a token.
         {"1\r\n2\r\n", {"1", "2"}},
         {"1\r2", {"12"}},
         // Ctrl-Z ends the text.

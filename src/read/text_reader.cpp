@@ -18,8 +18,8 @@ constexpr char ctrl_z = '\x1a';
 TextReader::TextReader(ByteSource& source, std::size_t buffer_size)
     : source_(source), buffer_(std::max(buffer_size, 4 * max_token)) {}
 
-// Moves the unread bytes to the front and appends what the source gives, filtered as
-// text mode would. Returns false when nothing more will ever come.
+// Moves the unread bytes to the front and appends what the source gives, carriage returns
+// dropped and cut at a Ctrl-Z. Returns false when nothing more will ever come.
 bool TextReader::fill() {
     if (exhausted_) {
         return false;

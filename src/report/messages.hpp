@@ -15,7 +15,7 @@ inline constexpr std::size_t message_limit = 400;
 // its values, the cycle that makes the task unsolvable, or the start of a solution.
 std::string judge_message(const Judgement& judgement);
 
-// A short reason for the contestant that reveals nothing of a solution.
+// A short message for the contestant that reveals nothing of a solution.
 std::string team_message(const Verdict& verdict);
 
 // The message cut to message_limit bytes, marked with ... where it was cut.
