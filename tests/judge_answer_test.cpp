@@ -174,7 +174,8 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
                     std::to_string(constraints.back().b) + " " +
                     std::to_string(constraints.back().c) + "\n";
         }
-        const Feasibility feasibility = decide_feasibility(Task(N, constraints));
+        const Task parsed(N, constraints);
+        const Feasibility feasibility = decide_feasibility(parsed);
         std::string answer;
         switch (pick(0, 4)) {
             case 0:
@@ -185,8 +186,9 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
                 break;
             default:
                 for (int k = 1; k <= N; ++k) {
-                    const std::int64_t value =
-                        feasibility.solvable() && pick(0, 2) > 0 ? feasibility.D[k] : pick(-3, 3);
+                    const std::int64_t value = feasibility.solvable() && pick(0, 2) > 0
+                                                   ? feasibility.D[parsed.stored_as(k)]
+                                                   : pick(-3, 3);
                     answer += std::to_string(value) + (pick(0, 5) == 0 ? "\n" : " ");
                 }
         }
