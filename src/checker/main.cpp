@@ -5,12 +5,15 @@
 // fault of the answer (a missing or malformed task file, a machine that fails to open or
 // read a file, a verdict that cannot be written): one line on standard error says why.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <variant>
 
 #include "file_source.hpp"
 #include "judge.hpp"
+#include "standard_streams.hpp"
 #include "verdict_text.hpp"
 
 namespace {
@@ -36,6 +39,11 @@ int task_file_error(std::string_view reason) {
 }  // namespace
 
 int main() {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr, "/dev/null: cannot open onto a closed standard stream: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
     // The answer is opened first, while no file of ours is open that a link into
     // /proc/self/fd could lead to.
     auto answer_file = dovu::FileSource::open(answer_path);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "judge_files.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -26,6 +27,9 @@ int report(const dovu::Report& judgement) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        return 1;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: checker-cms <input> <correct_output> <contestant_output>\n");
         return 1;

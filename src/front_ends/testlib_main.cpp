@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "judge_files.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -78,6 +79,9 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        return 3;
+    }
     if (argc < 4 || argc > 6 || (argc == 6 && std::string_view(argv[5]) != "-appes")) {
         std::fprintf(stderr,
                      "usage: checker-testlib <input> <output> <answer> [<result-file> [-appes]]\n");
