@@ -23,8 +23,12 @@ constexpr const char* answer_path = "dovu.out";
 
 int print_verdict(const dovu::Verdict& verdict) {
     const std::string text = dovu::verdict_text(verdict);
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+        std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "standard output: cannot write the verdict: %s\n", std::strerror(errno));
+    return 1;
 }
 
 int file_error(const char* path, std::string_view reason) {

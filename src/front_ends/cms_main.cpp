@@ -19,9 +19,11 @@ int report(const dovu::Report& judgement) {
         return 1;
     }
     const bool correct = judgement.result == dovu::Result::accepted;
-    std::fputs(correct ? "1.0\n" : "0.0\n", stdout);
-    std::fputs(correct ? "translate:success\n" : "translate:wrong\n", stderr);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // CMS needs both lines: an outcome without its message is no result either.
+    const bool outcome = std::fputs(correct ? "1.0\n" : "0.0\n", stdout) >= 0;
+    const bool message =
+        std::fputs(correct ? "translate:success\n" : "translate:wrong\n", stderr) >= 0;
+    return outcome && message && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
