@@ -67,5 +67,8 @@ int main() {
     if (const auto* error = std::get_if<dovu::TaskError>(&outcome)) {
         return task_file_error(error->message);
     }
+    if (const auto* fault = std::get_if<dovu::ReadFault>(&outcome)) {
+        return file_error(answer_path, "cannot be read: " + fault->reason);
+    }
     return print_verdict(std::get<dovu::Judgement>(outcome).verdict);
 }

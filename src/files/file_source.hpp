@@ -21,7 +21,7 @@ public:
     ~FileSource() override;
 
     std::size_t read(std::span<char> into) override;
-    bool failed() const override { return failure_.has_value(); }
+    std::optional<ReadFailure> failure() const override { return failure_; }
 
 private:
     FileSource(int fd, bool owned) : fd_(fd), owned_(owned) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,9 +23,9 @@ public:
     virtual ~ByteSource() = default;
 
     // Fills the start of `into` and returns how many bytes were stored; 0 means the end
-    // of the data or a read error (see failed()).
+    // of the data, or a failure if failure() names one.
     virtual std::size_t read(std::span<char> into) = 0;
-    virtual bool failed() const = 0;
+    virtual std::optional<ReadFailure> failure() const = 0;
 };
 
 }  // namespace dovu

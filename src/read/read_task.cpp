@@ -21,7 +21,7 @@ public:
         const auto integer = in_.next_integer();
         if (!integer) {
             error =
-                in_.failed() ? "cannot be read" : "expected an integer, found the end of the file";
+                in_.failure() ? "cannot be read" : "expected an integer, found the end of the file";
             return false;
         }
         const std::string_view text = integer->token.text;
