@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
         rest_.remove_prefix(n);
         return n;
     }
-    bool failed() const override { return false; }
+    std::optional<dovu::ReadFailure> failure() const override { return std::nullopt; }
 
 private:
     std::string_view rest_;

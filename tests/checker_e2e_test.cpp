@@ -54,11 +54,6 @@ TEST(CheckerEndToEnd, Fixtures) {
 }
 
 TEST(CheckerEndToEnd, MissingOrUnreadableAnswerIsNoOutput) {
-    const TempDir nothing;
-    const testing::Run no_files = run_checker(nothing);
-    EXPECT_EQ(no_files.out, "No output!\n");
-    EXPECT_EQ(no_files.exit_status, 0);
-
     const TempDir no_answer;
     no_answer.write("dovu.inp", "1 0\n");
     EXPECT_EQ(run_checker(no_answer).out, "No output!\n");
@@ -86,6 +81,12 @@ TEST(CheckerEndToEnd, MissingOrUnreadableTaskIsTheJudgesError) {
     EXPECT_EQ(directory.out, "");
     EXPECT_EQ(directory.err, "dovu.inp: cannot open: Is a directory\n");
     EXPECT_EQ(directory.exit_status, 1);
+
+    const TempDir nothing;
+    const testing::Run no_files = run_checker(nothing);
+    EXPECT_EQ(no_files.out, "");
+    EXPECT_EQ(no_files.err, "dovu.inp: cannot open: No such file or directory\n");
+    EXPECT_EQ(no_files.exit_status, 1);
 }
 
 TEST(CheckerEndToEnd, IgnoresArguments) {

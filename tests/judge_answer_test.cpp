@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "decide_first.hpp"
@@ -44,7 +45,8 @@ struct Case {
 
 // The same with the task decided before the answer is read.
 std::string output_deciding_first(const std::string& task, const std::string& answer,
-                                  std::size_t chunk = 1 << 20, bool fail_at_end = false) {
+                                  std::size_t chunk = 1 << 20,
+                                  std::optional<ReadFailure> fail_at_end = std::nullopt) {
     testing::StringSource task_source(task, chunk);
     testing::StringSource answer_source(answer, chunk, fail_at_end);
     TextReader task_text(task_source);
@@ -192,7 +194,8 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
                     answer += std::to_string(value) + (pick(0, 5) == 0 ? "\n" : " ");
                 }
         }
-        const bool fails = pick(0, 9) == 0;
+        const auto fails =
+            pick(0, 9) == 0 ? std::optional(testing::permission_denied) : std::nullopt;
         const std::size_t chunk = pick(0, 1) == 0 ? 1 : 1 << 20;
         SCOPED_TRACE(task + "|" + answer);
         testing::StringSource task_source(task, chunk);
@@ -225,13 +228,37 @@ TEST(Judge, AValidAnswerIsItsOwnWitness) {
     }
 }
 
-TEST(Judge, UnreadableAnswerIsNoOutput) {
-    testing::StringSource task_source(solvable);
-    testing::StringSource answer_source("0 0", 1 << 20, true);
-    TextReader task_text(task_source);
-    TextReader answer_text(answer_source);
-    const Outcome outcome = judge(task_text, nullptr, &answer_text);
-    EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
+// An answer that gives out is no output when the file is to blame, and no verdict at all
+// when the machine is: then whose answer it was comes back with the reason.
+TEST(Judge, AnswerThatGivesOutIsNoOutputOrTheMachinesFault) {
+    for (const std::string& answer : {std::string("0 0"), std::string("0 0 1")}) {
+        SCOPED_TRACE(answer);
+        testing::StringSource task_source(solvable);
+        testing::StringSource answer_source(answer, 1 << 20, testing::permission_denied);
+        TextReader task_text(task_source);
+        TextReader answer_text(answer_source);
+        const Outcome outcome = judge(task_text, nullptr, &answer_text);
+        EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
+    }
+    for (const std::string& task : {solvable, unsolvable}) {
+        for (const Whose whose : {Whose::jury, Whose::contestant}) {
+            SCOPED_TRACE(task);
+            const std::string right = task == solvable ? "0 0 1" : "NO SOLUTION";
+            testing::StringSource task_source(task);
+            testing::StringSource good_source(right);
+            testing::StringSource failing_source(right.substr(0, 3), 1, testing::io_error);
+            TextReader task_text(task_source);
+            TextReader good(good_source);
+            TextReader failing(failing_source);
+            const bool jury = whose == Whose::jury;
+            const Outcome outcome =
+                judge(task_text, jury ? &failing : &good, jury ? &good : &failing);
+            const auto* fault = std::get_if<ReadFault>(&outcome);
+            ASSERT_NE(fault, nullptr);
+            EXPECT_EQ(fault->whose, whose);
+            EXPECT_EQ(fault->reason, "Input/output error");
+        }
+    }
 }
 
 TEST(Judge, BadTaskIsAnErrorNotAVerdict) {

@@ -107,6 +107,24 @@ TEST(Messages, AreFittedToTheLimit) {
     EXPECT_EQ(cut.substr(message_limit - 4), "x...");
 }
 
+TEST(Messages, AnAnswerTheMachineFailedToReadIsTheJudgesFailure) {
+    for (const bool jury : {true, false}) {
+        testing::StringSource task_source(testing::solvable);
+        testing::StringSource good_source("0 0 1");
+        testing::StringSource failing_source("0 0", 1 << 20, testing::io_error);
+        TextReader task_text(task_source);
+        TextReader good(good_source);
+        TextReader failing(failing_source);
+        const Report failure =
+            report_of(judge(task_text, jury ? &failing : &good, jury ? &good : &failing));
+        EXPECT_EQ(failure.result, Result::judge_failure);
+        EXPECT_EQ(failure.judge_message, std::string("cannot read the ") +
+                                             (jury ? "jury answer" : "output") +
+                                             ": Input/output error");
+        EXPECT_EQ(failure.team_message, "");
+    }
+}
+
 TEST(Messages, ABadTaskIsTheJudgesFailure) {
     const Report failure = report("3 1\n1 2 99999999999\n", "0 0 0", "0 0 0");
     EXPECT_EQ(failure.result, Result::judge_failure);

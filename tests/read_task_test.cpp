@@ -122,7 +122,7 @@ TEST(ReadTask, NamesWhatIsWrongAndWhere) {
 }
 
 TEST(ReadTask, ReportsAReadError) {
-    testing::StringSource source("3 2 1 2 5", 1 << 20, true);
+    testing::StringSource source("3 2 1 2 5", 1 << 20, testing::io_error);
     TextReader reader(source);
     const TaskResult result = read_task(reader);
     ASSERT_TRUE(std::holds_alternative<TaskError>(result));

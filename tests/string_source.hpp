@@ -1,34 +1,43 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "byte_source.hpp"
 
 namespace dovu::testing {
 
+// How a source can give out: through the fault of the file, or of the machine.
+inline const ReadFailure permission_denied{ReadFailure::Cause::unreadable_file,
+                                           "Permission denied"};
+inline const ReadFailure io_error{ReadFailure::Cause::machine_fault, "Input/output error"};
+
 // Serves a string at most `chunk` bytes per read, so tests reach every buffer boundary;
-// with `fail_at_end` the source reports a read error instead of a clean end.
+// with `fail_at_end` the source gives out with that failure instead of a clean end.
 class StringSource : public ByteSource {
 public:
-    explicit StringSource(std::string text, std::size_t chunk = 1 << 20, bool fail_at_end = false)
-        : text_(std::move(text)), chunk_(chunk), fail_at_end_(fail_at_end) {}
+    explicit StringSource(std::string text, std::size_t chunk = 1 << 20,
+                          std::optional<ReadFailure> fail_at_end = std::nullopt)
+        : text_(std::move(text)), chunk_(chunk), fail_at_end_(std::move(fail_at_end)) {}
 
     std::size_t read(std::span<char> into) override {
         const std::size_t n = std::min({into.size(), chunk_, text_.size() - pos_});
         std::copy_n(text_.data() + pos_, n, into.data());
         pos_ += n;
-        failed_ = n == 0 && fail_at_end_;
+        ended_ = n == 0;
         return n;
     }
-    bool failed() const override { return failed_; }
+    std::optional<ReadFailure> failure() const override {
+        return ended_ ? fail_at_end_ : std::nullopt;
+    }
 
 private:
     std::string text_;
     std::size_t chunk_;
-    bool fail_at_end_;
+    std::optional<ReadFailure> fail_at_end_;
     std::size_t pos_ = 0;
-    bool failed_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace dovu::testing

@@ -78,7 +78,7 @@ TEST(TextReader, StopsInsideOverlongTokens) {
             served += into.size();
             return into.size();
         }
-        bool failed() const override { return false; }
+        std::optional<ReadFailure> failure() const override { return std::nullopt; }
         std::size_t served = 0;
     } endless;
     TextReader reader(endless, 4096);
@@ -188,12 +188,13 @@ TEST(TextReader, IntegersParsedWhileScannedMatchTheirTokensParsedAlone) {
 }
 
 TEST(TextReader, ReportsReadErrors) {
-    StringSource source("1 2", 1 << 20, true);
+    StringSource source("1 2", 1 << 20, testing::io_error);
     TextReader reader(source);
     EXPECT_EQ(reader.next_token()->text, "1");
     EXPECT_EQ(reader.next_token()->text, "2");
     EXPECT_FALSE(reader.next_token());
-    EXPECT_TRUE(reader.failed());
+    ASSERT_TRUE(reader.failure());
+    EXPECT_EQ(reader.failure()->reason, "Input/output error");
 }
 
 }  // namespace

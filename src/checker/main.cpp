@@ -1,16 +1,19 @@
 // Judges the answer in "dovu.out" to the task in "dovu.inp", both in the current
 // directory, and prints one verdict on standard output.
 //
-// Exit status: 0 when a verdict was printed; 1 when the task file is missing or malformed
-// (the judge's fault: the reason goes to standard error and no verdict is printed) or the
-// verdict could not be written.
+// Exit status: 0 when a verdict was printed; 1 when judging failed for a reason that is no
+// fault of the answer (a missing or malformed task file, a machine that fails to open or
+// read a file, a verdict that cannot be written): one line on standard error says why.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <variant>
 
 #include "file_source.hpp"
 #include "judge.hpp"
+#include "standard_streams.hpp"
 #include "verdict_text.hpp"
 
 namespace {
@@ -20,32 +23,52 @@ constexpr const char* answer_path = "dovu.out";
 
 int print_verdict(const dovu::Verdict& verdict) {
     const std::string text = dovu::verdict_text(verdict);
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+        std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "standard output: cannot write the verdict: %s\n", std::strerror(errno));
+    return 1;
+}
+
+int file_error(const char* path, std::string_view reason) {
+    std::fprintf(stderr, "%s: %.*s\n", path, static_cast<int>(reason.size()), reason.data());
+    return 1;
 }
 
 int task_file_error(std::string_view reason) {
-    std::fprintf(stderr, "%s: %.*s\n", task_path, static_cast<int>(reason.size()), reason.data());
-    return 1;
+    return file_error(task_path, reason);
 }
 
 }  // namespace
 
 int main() {
-    // Both files are opened before either is examined.
-    auto task_file = dovu::FileSource::open(task_path);
-    auto answer_file = dovu::FileSource::open(answer_path);
-    if (std::holds_alternative<std::string>(answer_file)) {
-        return print_verdict(dovu::verdict::NoOutput{});
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr, "/dev/null: cannot open onto a closed standard stream: %s\n",
+                     std::strerror(errno));
+        return 1;
     }
-    if (const auto* reason = std::get_if<std::string>(&task_file)) {
-        return task_file_error("cannot open: " + *reason);
+    // The answer is opened first, while no file of ours is open that a link into
+    // /proc/self/fd could lead to.
+    auto answer_file = dovu::FileSource::open(answer_path);
+    auto task_file = dovu::FileSource::open(task_path);
+    if (const auto* failure = std::get_if<dovu::ReadFailure>(&task_file)) {
+        return task_file_error("cannot open: " + failure->reason);
+    }
+    if (const auto* failure = std::get_if<dovu::ReadFailure>(&answer_file)) {
+        if (failure->cause == dovu::ReadFailure::Cause::machine_fault) {
+            return file_error(answer_path, "cannot open: " + failure->reason);
+        }
+        return print_verdict(dovu::verdict::NoOutput{});
     }
     dovu::TextReader task_text(std::get<dovu::FileSource>(task_file));
     dovu::TextReader answer_text(std::get<dovu::FileSource>(answer_file));
     const dovu::Outcome outcome = dovu::judge(task_text, nullptr, &answer_text);
     if (const auto* error = std::get_if<dovu::TaskError>(&outcome)) {
         return task_file_error(error->message);
+    }
+    if (const auto* fault = std::get_if<dovu::ReadFault>(&outcome)) {
+        return file_error(answer_path, "cannot be read: " + fault->reason);
     }
     return print_verdict(std::get<dovu::Judgement>(outcome).verdict);
 }

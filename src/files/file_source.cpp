@@ -8,29 +8,66 @@
 #include <cstring>
 
 namespace dovu {
+namespace {
 
-std::variant<FileSource, std::string> FileSource::open(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::string(std::strerror(errno));
+ReadFailure failure_of(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case EISDIR:
+        case EACCES:
+        case EPERM:
+        case ENXIO:
+        case ENODEV:
+            return {ReadFailure::Cause::unreadable_file, std::strerror(error)};
+        default:
+            return {ReadFailure::Cause::machine_fault, std::strerror(error)};
     }
-    FileSource file(fd);
+}
+
+ReadFailure not_regular(const struct stat& info) {
+    return {ReadFailure::Cause::unreadable_file,
+            S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file"};
+}
+
+}  // namespace
+
+std::variant<FileSource, ReadFailure> FileSource::open(const char* path) {
+    // Looked at before it is opened: opening a FIFO waits for a writer, opening a device
+    // can set it going.
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return std::string(std::strerror(errno));
+    if (::stat(path, &info) != 0) {
+        return failure_of(errno);
     }
-    if (S_ISDIR(info.st_mode)) {
-        return std::string(std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) {
+        return not_regular(info);
+    }
+    // Without blocking all the same, in case the path no longer names the file looked at.
+    int fd = -1;
+    do {
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return failure_of(errno);
+    }
+    FileSource file(fd, true);
+    if (::fstat(fd, &info) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+        return failure_of(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return not_regular(info);
     }
     return file;
 }
 
-FileSource::FileSource(FileSource&& other) noexcept : fd_(other.fd_), failed_(other.failed_) {
-    other.fd_ = -1;
+FileSource::FileSource(FileSource&& other) noexcept
+    : fd_(other.fd_), owned_(other.owned_), failure_(std::move(other.failure_)) {
+    other.owned_ = false;
 }
 
 FileSource::~FileSource() {
-    if (fd_ >= 0) {
+    if (owned_) {
         ::close(fd_);
     }
 }
@@ -41,8 +78,9 @@ std::size_t FileSource::read(std::span<char> into) {
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
+        // An open file that stops giving its bytes is the machine's failure, whatever errno.
         if (errno != EINTR) {
-            failed_ = true;
+            failure_ = ReadFailure{ReadFailure::Cause::machine_fault, std::strerror(errno)};
             return 0;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <variant>
 
 #include "byte_source.hpp"
@@ -10,23 +10,25 @@ namespace dovu {
 // A file opened for reading, read straight through its descriptor.
 class FileSource : public ByteSource {
 public:
-    // The open file, or why it cannot be read (a directory counts as unreadable).
-    static std::variant<FileSource, std::string> open(const char* path);
-    // Standard input, which may be a pipe.
-    static FileSource standard_input() { return FileSource(0); }
+    // The open file, or why it cannot be read. Only a regular file is ever opened, so a FIFO
+    // or a device can neither keep the caller waiting nor be set going.
+    static std::variant<FileSource, ReadFailure> open(const char* path);
+    // Standard input, which may be a pipe. It is not ours to close.
+    static FileSource standard_input() { return FileSource(0, false); }
 
     FileSource(FileSource&& other) noexcept;
     FileSource& operator=(FileSource&&) = delete;
     ~FileSource() override;
 
     std::size_t read(std::span<char> into) override;
-    bool failed() const override { return failed_; }
+    std::optional<ReadFailure> failure() const override { return failure_; }
 
 private:
-    explicit FileSource(int fd) : fd_(fd) {}
+    FileSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
 
     int fd_;
-    bool failed_ = false;
+    bool owned_;
+    std::optional<ReadFailure> failure_;
 };
 
 }  // namespace dovu

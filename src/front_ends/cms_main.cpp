@@ -9,6 +9,7 @@
 #include <string>
 
 #include "judge_files.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -18,14 +19,19 @@ int report(const dovu::Report& judgement) {
         return 1;
     }
     const bool correct = judgement.result == dovu::Result::accepted;
-    std::fputs(correct ? "1.0\n" : "0.0\n", stdout);
-    std::fputs(correct ? "translate:success\n" : "translate:wrong\n", stderr);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // CMS needs both lines: an outcome without its message is no result either.
+    const bool outcome = std::fputs(correct ? "1.0\n" : "0.0\n", stdout) >= 0;
+    const bool message =
+        std::fputs(correct ? "translate:success\n" : "translate:wrong\n", stderr) >= 0;
+    return outcome && message && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        return 1;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: checker-cms <input> <correct_output> <contestant_output>\n");
         return 1;

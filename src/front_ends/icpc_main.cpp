@@ -9,6 +9,7 @@
 #include <string>
 
 #include "judge_files.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -60,5 +61,15 @@ int main(int argc, char** argv) {
                      "< team_output\n");
         return judge_error;
     }
-    return report(dovu::judge_files(argv[1], argv[2], nullptr), argv[3]);
+    switch (dovu::fill_closed_standard_streams()) {
+        case dovu::StandardStreams::open:
+            return report(dovu::judge_files(argv[1], argv[2], nullptr), argv[3]);
+        case dovu::StandardStreams::input_was_closed:
+            return report(
+                {dovu::Result::judge_failure, "team output: standard input is closed", ""},
+                argv[3]);
+        case dovu::StandardStreams::cannot_be_filled:
+            break;
+    }
+    return judge_error;
 }

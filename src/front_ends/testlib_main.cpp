@@ -4,11 +4,14 @@
 // 3 judge failure. The message goes to standard error, or to the result file when one is
 // given, as XML with -appes.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "judge_files.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -55,6 +58,15 @@ std::string xml_escaped(std::string_view text) {
     return escaped;
 }
 
+bool write_file(const char* path, const std::string& text) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fputs(text.c_str(), file) >= 0;
+    return std::fclose(file) == 0 && written;
+}
+
 int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     const Protocol protocol = protocol_of(judgement.result);
     std::string text;
@@ -65,19 +77,23 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     } else {
         text = std::string(protocol.prefix) + " " + judgement.judge_message + "\n";
     }
-    std::FILE* out = result_path != nullptr ? std::fopen(result_path, "w") : stderr;
-    if (out == nullptr) {
-        std::fprintf(stderr, "FAIL cannot write the result file %s\n", result_path);
+    if (result_path == nullptr) {
+        return std::fputs(text.c_str(), stderr) >= 0 ? protocol.exit_status : 3;
+    }
+    if (!write_file(result_path, text)) {
+        std::fprintf(stderr, "FAIL cannot write the result file %s: %s\n", result_path,
+                     std::strerror(errno));
         return 3;
     }
-    const bool written = std::fputs(text.c_str(), out) >= 0;
-    const bool closed = out == stderr || std::fclose(out) == 0;
-    return written && closed ? protocol.exit_status : 3;
+    return protocol.exit_status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        return 3;
+    }
     if (argc < 4 || argc > 6 || (argc == 6 && std::string_view(argv[5]) != "-appes")) {
         std::fprintf(stderr,
                      "usage: checker-testlib <input> <output> <answer> [<result-file> [-appes]]\n");

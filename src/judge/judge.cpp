@@ -31,10 +31,16 @@ struct ReadAnswer {
     Verdict as_line;
 };
 
-ReadAnswer read_answer(const Task& task, TextReader& text) {
+// The answer read, or the machine's failure to read it, which leaves nothing to judge.
+std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& text, Whose whose) {
     std::string line = text.peek_line(line_chars);
-    Verdict as_line = text.failed() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
-    return {judge_values(task, text, witness_values), std::move(as_line)};
+    Verdict as_line = text.failure() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
+    ReadAnswer read{judge_values(task, text, witness_values), std::move(as_line)};
+    if (auto failure = text.failure();
+        failure && failure->cause == ReadFailure::Cause::machine_fault) {
+        return ReadFault{whose, std::move(failure->reason)};
+    }
+    return read;
 }
 
 // An answer that satisfies every constraint proves the task solvable, and then no search is
@@ -69,14 +75,22 @@ Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& 
     return judgement;
 }
 
-Judgement judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer) {
+Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer) {
     std::optional<ReadAnswer> jury;
     if (jury_answer != nullptr) {
-        jury = read_answer(task, *jury_answer);
+        auto read = read_answer(task, *jury_answer, Whose::jury);
+        if (auto* fault = std::get_if<ReadFault>(&read)) {
+            return std::move(*fault);
+        }
+        jury = std::get<ReadAnswer>(std::move(read));
     }
     std::optional<ReadAnswer> contestant;
     if (answer != nullptr) {
-        contestant = read_answer(task, *answer);
+        auto read = read_answer(task, *answer, Whose::contestant);
+        if (auto* fault = std::get_if<ReadFault>(&read)) {
+            return std::move(*fault);
+        }
+        contestant = std::get<ReadAnswer>(std::move(read));
     }
     return judge_read_answers(task, jury, contestant);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -35,8 +36,15 @@ struct Judgement {
     Witness witness;
 };
 
-// A judgement, or the fault of the task file that made judging impossible.
-using Outcome = std::variant<Judgement, TaskError>;
+// The machine failed to read an answer, so there is no verdict on it.
+struct ReadFault {
+    Whose whose;
+    std::string reason;  // as the system words it, e.g. "Input/output error"
+};
+
+// A judgement, or what made judging impossible: the fault of the task file, or of the
+// machine while it read an answer.
+using Outcome = std::variant<Judgement, TaskError, ReadFault>;
 
 // Reads the task, decides whether it has a solution, then judges the jury's answer, when
 // there is one, and the contestant's; a null `answer` could not be opened: no output.

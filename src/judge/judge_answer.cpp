@@ -70,7 +70,7 @@ ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t firs
     ValuesJudged judged{verdict::NoOutput{}, {}};
     judged.verdict = values_verdict(task, answer, judged.first_values, first_values);
     // An answer that could not be read to the end of what was needed was never really there.
-    if (answer.failed()) {
+    if (answer.failure()) {
         judged.verdict = verdict::NoOutput{};
     }
     return judged;

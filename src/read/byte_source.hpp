@@ -1,9 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace dovu {
+
+// Why a file gave no text. An unreadable file (missing, a dangling link or a loop, anything
+// but a regular file, closed to us) was left that way by whoever made it; any other failure
+// is the machine's (no descriptors or memory left, an I/O error) and says nothing of the file.
+struct ReadFailure {
+    enum class Cause { unreadable_file, machine_fault };
+    Cause cause;
+    std::string reason;  // as the system words it, e.g. "Input/output error"
+};
 
 // Where the judging reads its bytes from: a file, a pipe or, in tests, a string.
 // The judging logic does no I/O of its own; it only pulls bytes through this.
@@ -12,9 +23,9 @@ public:
     virtual ~ByteSource() = default;
 
     // Fills the start of `into` and returns how many bytes were stored; 0 means the end
-    // of the data or a read error (see failed()).
+    // of the data, or a failure if failure() names one.
     virtual std::size_t read(std::span<char> into) = 0;
-    virtual bool failed() const = 0;
+    virtual std::optional<ReadFailure> failure() const = 0;
 };
 
 }  // namespace dovu

@@ -37,7 +37,7 @@ private:
                                 const std::optional<Integer>& integer) {
         if (!integer) {
             error =
-                in_.failed() ? "cannot be read" : "expected an integer, found the end of the file";
+                in_.failure() ? "cannot be read" : "expected an integer, found the end of the file";
             return;
         }
         const std::string_view text = integer->token.text;

@@ -55,7 +55,8 @@ public:
     // below the buffer's size.
     std::string peek_line(std::size_t max_chars);
 
-    bool failed() const { return source_.failed(); }
+    // Why the text ended before the end of the data, if it did.
+    std::optional<ReadFailure> failure() const { return source_.failure(); }
 
 private:
     bool fill();

@@ -26,6 +26,11 @@ Report report_of(const Outcome& outcome) {
     if (const auto* error = std::get_if<TaskError>(&outcome)) {
         return judge_failure("task file: " + error->message);
     }
+    if (const auto* fault = std::get_if<ReadFault>(&outcome)) {
+        return judge_failure(std::string(fault->whose == Whose::jury ? "cannot read the jury answer"
+                                                                     : "cannot read the output") +
+                             ": " + fault->reason);
+    }
     const auto& judgement = std::get<Judgement>(outcome);
     if (judgement.whose == Whose::jury) {
         return judge_failure("jury answer rejected: " + judge_message(judgement));

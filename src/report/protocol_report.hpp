@@ -15,9 +15,9 @@ struct Report {
     std::string team_message;   // one short line fit for the contestant
 };
 
-// A bad task file or a rejected jury answer is the judges' failure, never a verdict on the
-// contestant; an answer that is not N values is a presentation error, unless it says
-// NO SOLUTION.
+// A bad task file, a rejected jury answer or an answer the machine failed to read is the
+// judges' failure, never a verdict on the contestant; an answer that is not N values is a
+// presentation error, unless it says NO SOLUTION.
 Report report_of(const Outcome& outcome);
 
 // The judges' failure for a reason found before judging, such as a file that cannot be opened.

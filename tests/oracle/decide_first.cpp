@@ -19,7 +19,7 @@ std::optional<Verdict> verdict_deciding_first(TextReader& task_text, TextReader&
             return judge_values(*task, answer_text, 0).verdict;
         }
         std::string line = answer_text.next_line(line_chars);
-        return answer_text.failed() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
+        return answer_text.failure() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
