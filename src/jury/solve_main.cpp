@@ -1,0 +1,57 @@
+// dovu-solve [--explain] [TASK]
+//
+// Writes the jury's answer to the task in the file TASK, or on standard input, to standard
+// output: N values containing a 0 that satisfy every constraint, or NO SOLUTION. The task is
+// read and decided exactly as the checker reads and decides it, and the answer is judged by
+// the checker's rules before it is written. With --explain, standard error says why: the
+// constraints of a cycle adding up below 0, with their total, or what the check found.
+//
+// Exit status: 0 when the answer was written; 1 when the task cannot be read or is malformed
+// (the reason goes to standard error), or the answer cannot be written; 2 on bad arguments.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "solve_file.hpp"
+
+namespace {
+
+int write_answer(const dovu::JuryAnswer& answer, bool explain) {
+    if (!std::holds_alternative<dovu::verdict::Accepted>(answer.check)) {
+        std::fprintf(stderr, "dovu-solve: %s\n", answer.explanation.c_str());
+        return 1;
+    }
+    if (explain) {
+        std::fprintf(stderr, "%s\n", answer.explanation.c_str());
+    }
+    const std::string& text = answer.text;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool explain = false;
+    const char* path = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--explain") {
+            explain = true;
+        } else if (path == nullptr && !arg.starts_with("-")) {
+            path = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: dovu-solve [--explain] [TASK]\n");
+            return 2;
+        }
+    }
+    const dovu::SolveOutcome outcome = dovu::solve_file(path);
+    if (const auto* error = std::get_if<dovu::TaskError>(&outcome)) {
+        std::fprintf(stderr, "%s: %s\n", path != nullptr ? path : "standard input",
+                     error->message.c_str());
+        return 1;
+    }
+    return write_answer(std::get<dovu::JuryAnswer>(outcome), explain);
+}

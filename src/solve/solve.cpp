@@ -1,0 +1,69 @@
+#include "solve.hpp"
+
+#include <new>
+
+#include "feasibility.hpp"
+#include "judge.hpp"
+#include "judge_answer.hpp"
+#include "jury_answer.hpp"
+#include "memory_source.hpp"
+#include "messages.hpp"
+
+namespace dovu {
+namespace {
+
+// Every constraint of the cycle, however long: the judges' messages cut it, a jury wants it
+// whole.
+std::string cycle_explanation(const Task& task, const std::vector<std::int32_t>& cycle) {
+    std::int64_t total = 0;
+    std::string numbers;
+    for (const std::int32_t k : cycle) {
+        total += task.constraints()[k - 1].c;
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(k);
+    }
+    const bool one = cycle.size() == 1;
+    return std::string("the task has no solution: ") + (one ? "constraint " : "constraints ") +
+           numbers + (one ? " adds" : " add") + " up to " + std::to_string(total) +
+           " around a cycle";
+}
+
+JuryAnswer answer_to(const Task& task) {
+    const Feasibility feasibility = decide_feasibility(task);
+    JuryAnswer answer{jury_answer_text(task, feasibility), verdict::Accepted{}, ""};
+    MemorySource written(answer.text);
+    TextReader reread(written);
+    Judgement judgement{
+        verdict::Accepted{}, Whose::jury, task.N(), static_cast<std::int64_t>(task.M()), {}};
+    if (feasibility.solvable()) {
+        ValuesJudged judged = judge_values(task, reread, witness_values);
+        judgement.verdict = std::move(judged.verdict);
+        judgement.witness.first_values = std::move(judged.first_values);
+    } else {
+        judgement.verdict = judge_line(reread.next_line(line_chars));
+    }
+    answer.check = judgement.verdict;
+    const bool accepted = std::holds_alternative<verdict::Accepted>(answer.check);
+    if (accepted && !feasibility.solvable()) {
+        answer.explanation = cycle_explanation(task, feasibility.negative_cycle);
+    } else {
+        answer.explanation =
+            (accepted ? "" : "rejected by the checker: ") + judge_message(judgement);
+    }
+    return answer;
+}
+
+}  // namespace
+
+SolveOutcome solve(TextReader& task_text) {
+    try {
+        TaskResult read = read_task(task_text);
+        if (auto* error = std::get_if<TaskError>(&read)) {
+            return std::move(*error);
+        }
+        return answer_to(std::get<Task>(read));
+    } catch (const std::bad_alloc&) {
+        return TaskError{"task too large for memory"};
+    }
+}
+
+}  // namespace dovu

@@ -1,0 +1,77 @@
+// The jury's programs, run as built: what they write, where, and that the checker accepts
+// the answers they give.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "run_program.hpp"
+#include "small_tasks.hpp"
+
+namespace dovu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::run_program;
+using testing::TempDir;
+
+// The checker's verdict on `answer` to `task`.
+std::string checker_verdict(const std::string& task, const std::string& answer) {
+    const TempDir dir;
+    dir.write("dovu.inp", task);
+    dir.write("dovu.out", answer);
+    return run_program(CHECKER_PATH, {}, dir.path()).out;
+}
+
+testing::Run solve(const std::string& task, const std::vector<std::string>& args = {}) {
+    const TempDir dir;
+    dir.write("task", task);
+    return run_program(SOLVE_PATH, args, dir.path(), dir.path() / "task");
+}
+
+TEST(DovuSolve, AnswersTheCheckerAccepts) {
+    const std::string beyond_32_bits = "3 2\n2 1 -2147483648\n3 2 -2147483648\n";
+    for (const std::string& task :
+         {testing::solvable, testing::unsolvable, testing::five_constraints,
+          testing::no_constraints, beyond_32_bits}) {
+        SCOPED_TRACE(task);
+        const testing::Run run = solve(task);
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(checker_verdict(task, run.out), "OK!!!!\n");
+    }
+}
+
+TEST(DovuSolve, ExplainsOnStandardError) {
+    const testing::Run no_solution = solve(testing::unsolvable, {"--explain"});
+    EXPECT_EQ(no_solution.out, "NO SOLUTION\n");
+    EXPECT_EQ(no_solution.err,
+              "the task has no solution: constraints 1, 2 add up to -1 around a cycle\n");
+    const testing::Run solution = solve(testing::solvable, {"--explain"});
+    EXPECT_EQ(solution.out, "0 -1 0\n");
+    EXPECT_EQ(solution.err, "3 values satisfy all 2 constraints\n");
+}
+
+TEST(DovuSolve, ReadsAFileNamedOrStandardInput) {
+    const TempDir dir;
+    dir.write("task.in", testing::solvable);
+    const testing::Run named = run_program(SOLVE_PATH, {"task.in"}, dir.path());
+    EXPECT_EQ(named.exit_status, 0);
+    EXPECT_EQ(named.out, "0 -1 0\n");
+
+    const testing::Run missing = run_program(SOLVE_PATH, {"missing.in"}, dir.path());
+    EXPECT_EQ(missing.exit_status, 1);
+    EXPECT_EQ(missing.err, "missing.in: cannot open: No such file or directory\n");
+
+    const testing::Run bad = solve("3 1\n1 9 0\n");
+    EXPECT_EQ(bad.exit_status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "standard input: constraint 1: variable 9 is outside 1..3\n");
+
+    EXPECT_EQ(run_program(SOLVE_PATH, {"a", "b"}, dir.path()).exit_status, 2);
+    EXPECT_EQ(run_program(SOLVE_PATH, {"--explian"}, dir.path()).exit_status, 2);
+}
+
+}  // namespace
+}  // namespace dovu
