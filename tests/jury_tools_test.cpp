@@ -73,5 +73,51 @@ TEST(DovuSolve, ReadsAFileNamedOrStandardInput) {
     EXPECT_EQ(run_program(SOLVE_PATH, {"--explian"}, dir.path()).exit_status, 2);
 }
 
+testing::Run validate(const std::string& test, const std::vector<std::string>& args = {}) {
+    const TempDir dir;
+    dir.write("test", test);
+    return run_program(VALIDATE_PATH, args, dir.path(), dir.path() / "test");
+}
+
+TEST(DovuValidate, SpeaksBothProtocols) {
+    const std::string bad = "3 2\n1 2 5\n2 3  -1\n";
+    const testing::Run icpc_valid = validate(testing::solvable);
+    EXPECT_EQ(icpc_valid.exit_status, 42);
+    EXPECT_EQ(icpc_valid.err, "");
+    const testing::Run icpc_invalid = validate(bad);
+    EXPECT_EQ(icpc_invalid.exit_status, 43);
+    EXPECT_EQ(icpc_invalid.err, "line 3, column 5: expected a single space\n");
+
+    const testing::Run testlib_valid = validate(testing::solvable, {"--testlib"});
+    EXPECT_EQ(testlib_valid.exit_status, 0);
+    EXPECT_EQ(testlib_valid.err, "");
+    const testing::Run testlib_invalid = validate(bad, {"--testlib"});
+    EXPECT_EQ(testlib_invalid.exit_status, 3);
+    EXPECT_EQ(testlib_invalid.err, "FAIL line 3, column 5: expected a single space\n");
+}
+
+TEST(DovuValidate, LimitsChangeWithFlags) {
+    const std::string task = "5 3\n1 5 -40000\n2 1 40000\n3 3 0\n";
+    EXPECT_EQ(validate(task).err, "line 2, column 5: c -40000 is outside -32768..32767\n");
+    EXPECT_EQ(validate(task, {"--max-abs-c", "40000"}).exit_status, 42);
+    EXPECT_EQ(validate(task, {"--max-abs-c", "39999", "--testlib"}).err,
+              "FAIL line 2, column 5: c -40000 is outside -39999..39999\n");
+    EXPECT_EQ(validate(task, {"--max-n", "4", "--max-abs-c", "40000"}).err,
+              "line 1, column 1: N 5 is outside 1..4\n");
+    EXPECT_EQ(validate(task, {"--max-m", "2", "--max-abs-c", "40000"}).err,
+              "line 1, column 3: M 3 is outside 0..2\n");
+    // Never beyond what the checker reads.
+    EXPECT_EQ(validate("2 1\n1 2 -2147483648\n", {"--max-abs-c", "2147483648"}).exit_status, 42);
+    EXPECT_EQ(validate("2 1\n1 2 2147483648\n", {"--max-abs-c", "2147483648"}).err,
+              "line 2, column 5: c 2147483648 is outside -2147483648..2147483647\n");
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--max-n"},
+                                                                  {"--max-n", "0"},
+                                                                  {"--max-m", "x"},
+                                                                  {"--max-abs-c", "2147483649"},
+                                                                  {"task.in"}}) {
+        EXPECT_EQ(validate(testing::solvable, args).exit_status, 2) << args[0];
+    }
+}
+
 }  // namespace
 }  // namespace dovu
