@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "run_program.hpp"
 #include "small_tasks.hpp"
@@ -117,6 +118,54 @@ TEST(DovuValidate, LimitsChangeWithFlags) {
                                                                   {"task.in"}}) {
         EXPECT_EQ(validate(testing::solvable, args).exit_status, 2) << args[0];
     }
+}
+
+std::vector<std::string> family_names() {
+    const TempDir dir;
+    std::istringstream list(run_program(GEN_PATH, {"--list"}, dir.path()).out);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);) {
+        const std::size_t gap = line.find("  ");
+        EXPECT_NE(gap, std::string::npos) << line;
+        EXPECT_GT(line.find_first_not_of(' ', gap), gap) << "a description follows: " << line;
+        names.push_back(line.substr(0, gap));
+    }
+    return names;
+}
+
+TEST(DovuGen, WritesTheTestWithTheSolversAnswer) {
+    const TempDir dir;
+    for (const std::string& family : family_names()) {
+        SCOPED_TRACE(family);
+        const std::string M = family == "no-constraints" ? "0" : "90";
+        const auto gen = [&](const std::string& name) {
+            return run_program(GEN_PATH, {family, "7", name, "--n", "40", "--m", M}, dir.path());
+        };
+        const testing::Run run = gen("t");
+        ASSERT_EQ(run.exit_status, 0) << run.err;
+        const std::string task = read_file(dir.path() / "t.in");
+        const std::string answer = read_file(dir.path() / "t.ans");
+        EXPECT_TRUE(task.substr(0, task.find('\n')).ends_with(" " + M)) << "M as asked for";
+        EXPECT_EQ(answer, solve(task).out);
+        EXPECT_EQ(checker_verdict(task, answer), "OK!!!!\n");
+        gen("again");
+        EXPECT_EQ(read_file(dir.path() / "again.in"), task);
+    }
+}
+
+TEST(DovuGen, RefusesWhatItCannotMake) {
+    const TempDir dir;
+    EXPECT_EQ(run_program(GEN_PATH, {"no-such-family", "1", "t"}, dir.path()).exit_status, 2);
+    EXPECT_EQ(run_program(GEN_PATH, {"chain", "x", "t"}, dir.path()).exit_status, 2);
+    EXPECT_EQ(run_program(GEN_PATH, {"chain", "1"}, dir.path()).exit_status, 2);
+    const testing::Run small =
+        run_program(GEN_PATH, {"negative-cycle-2", "1", "t", "--n", "1"}, dir.path());
+    EXPECT_EQ(small.exit_status, 2);
+    EXPECT_EQ(small.err, "dovu-gen: negative-cycle-2 needs N >= 2 and M >= 2\n");
+    const testing::Run unwritable =
+        run_program(GEN_PATH, {"chain", "1", "no/such/dir/t"}, dir.path());
+    EXPECT_EQ(unwritable.exit_status, 1);
+    EXPECT_EQ(unwritable.err, "dovu-gen: cannot write no/such/dir/t.in\n");
 }
 
 }  // namespace
