@@ -1,0 +1,27 @@
+# cmake -DROOT=<dir> -DLIST=<file> -DOUTPUT=<file.cpp> -P embed_files.cmake
+#
+# Writes OUTPUT, a C++ source that holds as text the files LIST names, one a line, relative
+# to ROOT, for a program that writes them out again wherever it is installed.
+file(STRINGS "${LIST}" files)
+set(entries "")
+foreach(file IN LISTS files)
+    file(READ "${ROOT}/${file}" text)
+    string(APPEND entries "    {\"${file}\", R\"embedded(${text})embedded\"},\n")
+endforeach()
+file(WRITE "${OUTPUT}" "// Written by cmake/embed_files.cmake from the files of the repository.
+#include \"embedded_files.hpp\"
+
+namespace dovu {
+namespace {
+
+constexpr EmbeddedFile files[] = {
+${entries}};
+
+}  // namespace
+
+std::span<const EmbeddedFile> embedded_files() {
+    return files;
+}
+
+}  // namespace dovu
+")

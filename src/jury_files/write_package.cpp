@@ -1,0 +1,76 @@
+#include "write_package.hpp"
+
+#include <filesystem>
+#include <variant>
+
+#include "embedded_files.hpp"
+#include "package_files.hpp"
+#include "task_families.hpp"
+#include "test_plan.hpp"
+#include "write_test.hpp"
+
+namespace dovu {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string make_folder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error ? "cannot make " + folder.string() + ": " + error.message() : "";
+}
+
+std::string write_files(const fs::path& dir, const std::vector<PackageFile>& files) {
+    for (const PackageFile& file : files) {
+        const fs::path path = dir / file.path;
+        std::string error = make_folder(path.parent_path());
+        if (error.empty()) {
+            error = write_file(path.string(), file.text);
+        }
+        std::error_code ignored;
+        if (error.empty() && file.executable) {
+            fs::permissions(path,
+                            fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                            fs::perm_options::add, ignored);
+        }
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    return "";
+}
+
+std::string write_tests(const fs::path& dir) {
+    for (const PlannedTest& test : default_test_plan()) {
+        const fs::path stem = dir / test.stem;
+        const generate::Generated generated = test.family->generate(test.size, test.seed);
+        if (const auto* needs = std::get_if<std::string>(&generated)) {
+            return std::string(test.family->name) + " " + *needs;
+        }
+        std::string error = make_folder(stem.parent_path());
+        if (error.empty()) {
+            error = write_test(stem.string(), bench::task_text(std::get<Task>(generated)));
+        }
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string write_package(const std::string& dir) {
+    std::error_code error;
+    if (fs::exists(dir, error) && !fs::is_empty(dir, error)) {
+        return dir + " is not empty";
+    }
+    const auto files = package_files(embedded_files());
+    if (const auto* missing = std::get_if<std::string>(&files)) {
+        return *missing;
+    }
+    std::string failure = write_files(dir, std::get<std::vector<PackageFile>>(files));
+    return failure.empty() ? write_tests(dir) : failure;
+}
+
+}  // namespace dovu

@@ -1,0 +1,112 @@
+#include "package_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "flat_sources.hpp"
+#include "test_families.hpp"
+#include "test_plan.hpp"
+
+namespace dovu {
+namespace {
+
+std::set<std::string_view> names_of(
+    const std::variant<std::vector<SourceFile>, std::string>& sources) {
+    std::set<std::string_view> names;
+    for (const SourceFile& source : std::get<std::vector<SourceFile>>(sources)) {
+        names.insert(source.name);
+    }
+    return names;
+}
+
+TEST(FlatSources, FollowTheIncludesAndTheSourcesOfHeaders) {
+    const EmbeddedFile files[] = {
+        {"src/app/main.cpp",
+         "#include <cstdio>\n#include \"tool.hpp\"\n  #  include \"local.hpp\"\n"},
+        {"src/app/local.hpp", "#pragma once\n"},
+        {"src/lib/tool.hpp", "#pragma once\n#include \"base.hpp\"\n"},
+        {"src/lib/tool.cpp", "#include \"tool.hpp\"\n"},
+        {"src/base/base.hpp", "#pragma once\n"},
+        {"src/other/local.hpp", "// not this one: the header beside the includer comes first\n"},
+        {"src/unused/unused.cpp", ""},
+    };
+    EXPECT_EQ(
+        names_of(flat_sources(files, "src/app/main.cpp")),
+        (std::set<std::string_view>{"main.cpp", "local.hpp", "tool.hpp", "tool.cpp", "base.hpp"}));
+    const auto sources = std::get<std::vector<SourceFile>>(flat_sources(files, "src/app/main.cpp"));
+    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const SourceFile& source) {
+        return source.name == "local.hpp" && source.text == "#pragma once\n";
+    }));
+}
+
+TEST(FlatSources, SayWhatIsMissingOrAmbiguous) {
+    const EmbeddedFile missing[] = {{"src/main.cpp", "#include \"gone.hpp\"\n"}};
+    EXPECT_EQ(std::get<std::string>(flat_sources(missing, "src/main.cpp")),
+              "src/main.cpp: \"gone.hpp\" not found");
+    const EmbeddedFile ambiguous[] = {
+        {"src/main.cpp", "#include \"x.hpp\"\n"}, {"src/a/x.hpp", ""}, {"src/b/x.hpp", ""}};
+    EXPECT_EQ(std::get<std::string>(flat_sources(ambiguous, "src/main.cpp")),
+              "src/main.cpp: \"x.hpp\" is both src/a/x.hpp and src/b/x.hpp");
+    const EmbeddedFile clash[] = {{"src/main.cpp", "#include \"a/x.hpp\"\n#include \"b/x.hpp\"\n"},
+                                  {"src/a/x.hpp", ""},
+                                  {"src/b/x.hpp", ""}};
+    EXPECT_EQ(std::get<std::string>(flat_sources(clash, "src/main.cpp")),
+              "two files named x.hpp would lie side by side");
+    EXPECT_EQ(std::get<std::string>(flat_sources(missing, "src/none.cpp")),
+              "src/none.cpp not found");
+}
+
+TEST(PackageFiles, HoldTheValidatorsSourcesAndNothingOfTheJurysTools) {
+    const auto files = std::get<std::vector<PackageFile>>(package_files(embedded_files()));
+    std::map<std::string, bool> executable;
+    for (const PackageFile& file : files) {
+        EXPECT_TRUE(executable.emplace(file.path, file.executable).second) << file.path;
+    }
+    for (const char* path :
+         {"problem.yaml", "data/testdata.yaml", "submissions/accepted/bellman_ford_queue.cpp",
+          "submissions/wrong_answer/values_in_32_bits.cpp",
+          "submissions/wrong_answer/always_no_solution.cpp",
+          "input_validators/dovu/validate_main.cpp", "input_validators/dovu/strict_task_reader.cpp",
+          "output_validators/dovu/icpc_main.cpp", "output_validators/dovu/judge.cpp",
+          "output_validators/dovu/feasibility.cpp"}) {
+        EXPECT_EQ(executable.count(path), 1u) << path;
+        EXPECT_FALSE(executable[path]) << path;
+    }
+    EXPECT_TRUE(executable["input_validators/dovu/build"]);
+    EXPECT_TRUE(executable["output_validators/dovu/build"]);
+    for (const char* path :
+         {"output_validators/dovu/solve.cpp", "output_validators/dovu/cms_main.cpp",
+          "input_validators/dovu/judge.cpp"}) {
+        EXPECT_EQ(executable.count(path), 0u) << path;
+    }
+}
+
+TEST(TestPlan, SamplesThenATestOfEveryFamilyAtItsSize) {
+    std::set<std::string> planned;
+    int samples = 0;
+    for (const PlannedTest& test : default_test_plan()) {
+        SCOPED_TRACE(test.stem);
+        ASSERT_NE(test.family, nullptr);
+        EXPECT_TRUE(std::holds_alternative<Task>(test.family->generate(test.size, test.seed)));
+        if (test.stem.starts_with("data/sample/")) {
+            ++samples;
+        } else {
+            EXPECT_TRUE(test.stem.starts_with("data/secret/"));
+            const std::string_view name = test.family->name;
+            EXPECT_EQ(std::string_view(test.stem).substr(test.stem.size() - name.size()), name);
+            EXPECT_EQ(test.size.N, test.family->size.N);
+            EXPECT_EQ(test.size.M, test.family->size.M);
+            planned.insert(std::string(test.family->name));
+        }
+    }
+    EXPECT_GE(samples, 2);
+    for (const auto& family : generate::test_families()) {
+        EXPECT_EQ(planned.count(std::string(family.name)), 1u) << family.name;
+    }
+}
+
+}  // namespace
+}  // namespace dovu
