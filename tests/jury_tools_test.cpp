@@ -70,6 +70,11 @@ TEST(DovuSolve, ReadsAFileNamedOrStandardInput) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "standard input: constraint 1: variable 9 is outside 1..3\n");
 
+    const testing::Run full = run_program(
+        "/bin/sh", {"-c", std::string(SOLVE_PATH) + " task.in > /dev/full"}, dir.path());
+    EXPECT_EQ(full.exit_status, 1);
+    EXPECT_EQ(full.err, "standard output: cannot write the answer: No space left on device\n");
+
     EXPECT_EQ(run_program(SOLVE_PATH, {"a", "b"}, dir.path()).exit_status, 2);
     EXPECT_EQ(run_program(SOLVE_PATH, {"--explian"}, dir.path()).exit_status, 2);
 }

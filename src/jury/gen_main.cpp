@@ -19,6 +19,7 @@
 #include <string_view>
 #include <variant>
 
+#include "standard_streams.hpp"
 #include "task_families.hpp"
 #include "test_families.hpp"
 #include "write_test.hpp"
@@ -90,6 +91,10 @@ std::optional<Request> request_of(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr, "dovu-gen: cannot open /dev/null onto a closed standard stream\n");
+        return 1;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
         list_families();
         return 0;

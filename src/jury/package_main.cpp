@@ -13,9 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "standard_streams.hpp"
 #include "write_package.hpp"
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr, "dovu-package: cannot open /dev/null onto a closed standard stream\n");
+        return 1;
+    }
     const bool format_given = argc == 4 && std::string_view(argv[2]) == "--format";
     if (!(argc == 2 || (format_given && std::string_view(argv[3]) == "icpc"))) {
         std::fprintf(stderr, "usage: dovu-package DIR [--format icpc]\n");

@@ -9,12 +9,15 @@
 // Exit status: 0 when the answer was written; 1 when the task cannot be read or is malformed
 // (the reason goes to standard error), or the answer cannot be written; 2 on bad arguments.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "solve_file.hpp"
+#include "standard_streams.hpp"
 
 namespace {
 
@@ -27,13 +30,21 @@ int write_answer(const dovu::JuryAnswer& answer, bool explain) {
         std::fprintf(stderr, "%s\n", answer.explanation.c_str());
     }
     const std::string& text = answer.text;
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+        std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "standard output: cannot write the answer: %s\n", std::strerror(errno));
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr, "dovu-solve: cannot open /dev/null onto a closed standard stream\n");
+        return 1;
+    }
     bool explain = false;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {

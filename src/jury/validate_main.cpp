@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 
+#include "standard_streams.hpp"
 #include "strict_task_reader.hpp"
 
 namespace {
@@ -72,6 +73,11 @@ std::optional<Options> options_of(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
+        std::fprintf(stderr,
+                     "dovu-validate: cannot open /dev/null onto a closed standard stream\n");
+        return 1;
+    }
     const std::optional<Options> options = options_of(argc, argv);
     if (!options) {
         std::fprintf(stderr,
