@@ -17,9 +17,9 @@ class TextSource final : public dovu::ByteSource {
 public:
     explicit TextSource(std::string_view text) : rest_(text) {}
 
-    std::size_t read(std::span<char> into) override {
-        const std::size_t n = std::min(into.size(), rest_.size());
-        std::copy_n(rest_.data(), n, into.data());
+    std::size_t read(char* into, std::size_t size) override {
+        const std::size_t n = std::min(size, rest_.size());
+        std::copy_n(rest_.data(), n, into);
         rest_.remove_prefix(n);
         return n;
     }

@@ -21,9 +21,9 @@ public:
                           std::optional<ReadFailure> fail_at_end = std::nullopt)
         : text_(std::move(text)), chunk_(chunk), fail_at_end_(std::move(fail_at_end)) {}
 
-    std::size_t read(std::span<char> into) override {
-        const std::size_t n = std::min({into.size(), chunk_, text_.size() - pos_});
-        std::copy_n(text_.data() + pos_, n, into.data());
+    std::size_t read(char* into, std::size_t size) override {
+        const std::size_t n = std::min({size, chunk_, text_.size() - pos_});
+        std::copy_n(text_.data() + pos_, n, into);
         pos_ += n;
         ended_ = n == 0;
         return n;

@@ -73,10 +73,10 @@ TEST(TextReader, StopsInsideOverlongTokens) {
     // An endless token must not be read to its end.
     class EndlessDigits : public ByteSource {
     public:
-        std::size_t read(std::span<char> into) override {
-            std::fill(into.begin(), into.end(), '7');
-            served += into.size();
-            return into.size();
+        std::size_t read(char* into, std::size_t size) override {
+            std::fill_n(into, size, '7');
+            served += size;
+            return size;
         }
         std::optional<ReadFailure> failure() const override { return std::nullopt; }
         std::size_t served = 0;

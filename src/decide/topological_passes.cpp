@@ -166,13 +166,15 @@ Feasibility topological_passes(const Task& task, const Adjacency& graph) {
     std::vector<std::int32_t> order;
     while (!labeled_list.empty()) {
         // A variable out of the tree is not scanned: its bound is stale and will improve again.
-        std::erase_if(labeled_list, [&](std::int32_t v) {
+        const auto out_of_tree = [&](std::int32_t v) {
             if (tree.contains(v)) {
                 return false;
             }
             marks[v] &= ~labeled;
             return true;
-        });
+        };
+        labeled_list.erase(std::remove_if(labeled_list.begin(), labeled_list.end(), out_of_tree),
+                           labeled_list.end());
         pass_order.build(graph, D, tree, labeled_list, marks, order);
         labeled_list.clear();
         for (std::size_t j = 0; j < order.size(); ++j) {

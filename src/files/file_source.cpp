@@ -72,9 +72,9 @@ FileSource::~FileSource() {
     }
 }
 
-std::size_t FileSource::read(std::span<char> into) {
+std::size_t FileSource::read(char* into, std::size_t size) {
     for (;;) {
-        const ssize_t got = ::read(fd_, into.data(), into.size());
+        const ssize_t got = ::read(fd_, into, size);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }

@@ -20,7 +20,7 @@ public:
     FileSource& operator=(FileSource&&) = delete;
     ~FileSource() override;
 
-    std::size_t read(std::span<char> into) override;
+    std::size_t read(char* into, std::size_t size) override;
     std::optional<ReadFailure> failure() const override { return failure_; }
 
 private:

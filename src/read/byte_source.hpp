@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace dovu {
@@ -17,14 +16,16 @@ struct ReadFailure {
 };
 
 // Where the judging reads its bytes from: a file, a pipe or, in tests, a string.
-// The judging logic does no I/O of its own; it only pulls bytes through this.
+// The judging logic does no I/O of its own; it only pulls bytes through this. A pointer and
+// a size rather than a span keep the sources valid C++17, the default of the compilers
+// judge systems build a single-file checker with.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
 
-    // Fills the start of `into` and returns how many bytes were stored; 0 means the end
+    // Stores up to `size` bytes at `into` and returns how many were stored; 0 means the end
     // of the data, or a failure if failure() names one.
-    virtual std::size_t read(std::span<char> into) = 0;
+    virtual std::size_t read(char* into, std::size_t size) = 0;
     virtual std::optional<ReadFailure> failure() const = 0;
 };
 

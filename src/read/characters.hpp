@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 // What the reader needs to know of single bytes and of runs of digits, kept inline because
-// it runs for every byte of a task.
+// it runs for every byte of a task. The compiler's builtins stand in for <bit>, which the
+// C++17 that single-file checkers are built as lacks.
 namespace dovu::characters {
 
 inline bool is_space(char c) {
@@ -29,7 +29,7 @@ inline DigitRun eight_digits(const char* p) {
     const std::uint64_t no_digit =
         (t & (ones * 0xf0)) | (((t & (ones * 0x0f)) + ones * 6) & (ones * 0x10));
     const std::size_t length =
-        no_digit == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(no_digit)) / 8;
+        no_digit == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(no_digit)) / 8;
     if (length == 0) {
         return {0, 0};
     }

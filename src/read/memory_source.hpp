@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "byte_source.hpp"
@@ -15,9 +14,9 @@ class MemorySource : public ByteSource {
 public:
     explicit MemorySource(std::string_view bytes) : rest_(bytes) {}
 
-    std::size_t read(std::span<char> into) override {
-        const std::size_t n = std::min(into.size(), rest_.size());
-        std::copy_n(rest_.data(), n, into.data());
+    std::size_t read(char* into, std::size_t size) override {
+        const std::size_t n = std::min(size, rest_.size());
+        std::copy_n(rest_.data(), n, into);
         rest_.remove_prefix(n);
         return n;
     }

@@ -27,7 +27,7 @@ bool TextReader::fill() {
     std::copy(buffer_.data() + pos_, buffer_.data() + end_, buffer_.data());
     end_ -= pos_;
     pos_ = 0;
-    const std::size_t got = source_.read(std::span(buffer_).subspan(end_));
+    const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
     if (got == 0) {
         exhausted_ = true;
         return false;

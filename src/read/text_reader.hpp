@@ -97,7 +97,7 @@ inline std::optional<Integer> TextReader::next_integer() {
 // The common case, a token of at most 19 digits after its sign and followed by white space,
 // parsed eight digits at a time; false for anything else, which the general path reads.
 inline bool TextReader::read_short_integer(Integer& integer) {
-    if constexpr (std::endian::native != std::endian::little) {
+    if constexpr (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__) {
         return false;  // the eight-digit step reads words as little-endian
     }
     static constexpr std::uint64_t powers[] = {1,      10,      100,      1000,     10000,
