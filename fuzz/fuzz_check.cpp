@@ -1,9 +1,9 @@
 // A task and an answer cut from one input at the first "|": the whole judging must give
 // exactly one well-formed verdict or a task-file error, the verdict reached by deciding the
 // task first, and reject or accept in line with the plain Bellman-Ford decision on small
-// tasks. Judged again as both jury answer and
-// contestant answer, the answer must be accepted exactly when the checker accepts it, be a
-// judge failure otherwise, and come with one message line that fits judge systems.
+// tasks. Judged again as both jury answer and contestant answer, under each front-end's
+// reading rules, the answer must be accepted or a judge failure, in line with the checker's
+// verdict, and come with one message line that fits judge systems.
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovu::testing::StringSource answer_source(answer_bytes, 5);
     dovu::TextReader task_text(task_source, 0);
     dovu::TextReader answer_text(answer_source, 0);
-    const dovu::Outcome outcome = dovu::judge(task_text, nullptr, &answer_text);
+    const dovu::Outcome outcome =
+        dovu::judge(task_text, nullptr, &answer_text, dovu::console_rules);
     const auto* judgement = std::get_if<dovu::Judgement>(&outcome);
     if (judgement == nullptr) {
         return 0;
@@ -75,19 +76,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !verdict_fits_decision(verdict, dovu::oracle::plain_bellman_ford_solvable(task))) {
         std::abort();
     }
-    dovu::testing::StringSource task_again(task_bytes);
-    dovu::testing::StringSource as_jury(answer_bytes);
-    dovu::testing::StringSource as_contestant(answer_bytes);
-    dovu::TextReader task_again_text(task_again);
-    dovu::TextReader jury_text(as_jury);
-    dovu::TextReader contestant_text(as_contestant);
-    const dovu::Report report =
-        dovu::report_of(dovu::judge(task_again_text, &jury_text, &contestant_text));
+    // Judged as both the jury's answer and the contestant's, under each front-end's rules,
+    // the answer is accepted or the judges' failure; under the console's exactly when the
+    // checker accepts it, and testlib's, stricter only after the answer, accept no more.
     const bool accepted = std::holds_alternative<dovu::verdict::Accepted>(verdict);
-    if (report.result != (accepted ? dovu::Result::accepted : dovu::Result::judge_failure) ||
-        report.judge_message.empty() || report.judge_message.size() > dovu::message_limit ||
-        report.judge_message.find('\n') != std::string::npos) {
-        std::abort();
+    enum class Bound { exact, at_most, none };  // what the checker's acceptance bounds
+    const struct {
+        dovu::ReadingRules rules;
+        Bound bound;
+    } front_ends[] = {{dovu::console_rules, Bound::exact},
+                      {dovu::testlib_rules, Bound::at_most},
+                      {dovu::icpc_rules(false, false), Bound::none},
+                      {dovu::icpc_rules(false, true), Bound::none}};
+    for (const auto& [rules, bound] : front_ends) {
+        dovu::testing::StringSource task_again(task_bytes);
+        dovu::testing::StringSource as_jury(answer_bytes);
+        dovu::testing::StringSource as_contestant(answer_bytes);
+        dovu::TextReader task_again_text(task_again);
+        dovu::TextReader jury_text(as_jury);
+        dovu::TextReader contestant_text(as_contestant);
+        const dovu::Report report =
+            dovu::report_of(dovu::judge(task_again_text, &jury_text, &contestant_text, rules));
+        const bool report_accepted = report.result == dovu::Result::accepted;
+        if ((report.result != dovu::Result::judge_failure && !report_accepted) ||
+            (bound == Bound::exact && report_accepted != accepted) ||
+            (bound == Bound::at_most && report_accepted && !accepted) ||
+            report.judge_message.empty() || report.judge_message.size() > dovu::message_limit ||
+            report.judge_message.find('\n') != std::string::npos) {
+            std::abort();
+        }
     }
     return 0;
 }

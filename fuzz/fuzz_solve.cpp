@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovu::TextReader jury_text(as_jury);
     dovu::TextReader contestant_text(as_contestant);
     const dovu::Report report =
-        dovu::report_of(dovu::judge(again_text, &jury_text, &contestant_text));
+        dovu::report_of(dovu::judge(again_text, &jury_text, &contestant_text, dovu::console_rules));
     if (report.result != dovu::Result::accepted) {
         fault(report.judge_message.c_str());
     }

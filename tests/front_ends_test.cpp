@@ -1,5 +1,6 @@
 // The judge-system front-ends, run as built: arguments, exit codes, where each message
-// lands, and the same accept/reject decision as the checker on every fixture.
+// lands, how each reads an answer, and the same accept/reject decision as the checker on
+// every fixture.
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,12 @@ struct Case {
         args.insert(args.end(), extra.begin(), extra.end());
         return testing::run_program(TESTLIB_PATH, args, dir.path());
     }
-    ProgramRun icpc(const std::string& feedback = "feedback/") const {
+    ProgramRun icpc(const std::vector<std::string>& flags = {},
+                    const std::string& feedback = "feedback/") const {
         fs::create_directories(dir.path() / "feedback");
-        return testing::run_program(ICPC_PATH, {"in", "ans", feedback}, dir.path(),
-                                    dir.path() / "out");
+        std::vector<std::string> args{"in", "ans", feedback};
+        args.insert(args.end(), flags.begin(), flags.end());
+        return testing::run_program(ICPC_PATH, args, dir.path(), dir.path() / "out");
     }
     ProgramRun cms() const {
         return testing::run_program(CMS_PATH, {"in", "ans", "out"}, dir.path());
@@ -65,7 +68,9 @@ TEST(FrontEnds, DecideLikeTheCheckerOnEveryFixture) {
         const bool accepted = read_file(fixture.path() / "expected_stdout") == "OK!!!!\n";
         const Case c(task, output, read_file(fixture.path() / "jury.ans"));
         EXPECT_EQ(c.testlib().exit_status == 0, accepted);
-        EXPECT_EQ(c.icpc().exit_status, accepted ? 42 : 43);
+        // With both flags NO SOLUTION is read as the checker reads it.
+        EXPECT_EQ(c.icpc({"case_sensitive", "space_change_sensitive"}).exit_status,
+                  accepted ? 42 : 43);
         EXPECT_EQ(c.cms().out, accepted ? "1.0\n" : "0.0\n");
     }
 }
@@ -99,6 +104,20 @@ TEST(Testlib, ExitCodesAndMessages) {
         {"extreme values", "3 1\n1 2 0\n", "9223372036854775807 -9223372036854775808 0\n", 1,
          "wrong answer constraint 1 not satisfied: value[1] - value[2] = 18446744073709551615 > "
          "0\n"},
+        {"extra information", solvable, "0 0 1\n\n42\n", 2,
+         "wrong output format Extra information in the output file after the answer: \"42\"\n"},
+        {"extra information after NO SOLUTION", unsolvable, "NO SOLUTION\nNO SOLUTION\n", 2,
+         "wrong output format Extra information in the output file after the answer: \"NO\"\n"},
+        {"long extra information", solvable, "0 0 1 " + std::string(100, '9'), 2,
+         "wrong output format Extra information in the output file after the answer: \"" +
+             std::string(30, '9') + "\"...\n"},
+        {"white space after the answer", solvable, "0 0 1 \r\n\t\n\n", 0,
+         "ok 3 values satisfy all 2 constraints\n"},
+        {"a wrong answer is not extra information", solvable, "0 7 1 junk", 1,
+         "wrong answer constraint 2 not satisfied: value[2] - value[3] = 6 > -1\n"},
+        {"the line is exact", unsolvable, "no solution\n", 1,
+         "wrong answer the task has no solution: constraints 1, 2 add up to -1 around a cycle; "
+         "the answer's first line is \"no solution\"\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +184,7 @@ TEST(Icpc, ExitCodesAndFeedbackFiles) {
     EXPECT_EQ(wrong.feedback("teammessage.txt"), "constraint 2 not satisfied\n");
 
     const Case no_solution(unsolvable, "0 0\n", unsolvable_jury);
-    EXPECT_EQ(no_solution.icpc("feedback").exit_status, 43);
+    EXPECT_EQ(no_solution.icpc({}, "feedback").exit_status, 43);
     EXPECT_EQ(no_solution.feedback("teammessage.txt"), "expected NO SOLUTION\n");
 
     const Case short_answer(solvable, "0 x\n", solvable_jury);
@@ -175,6 +194,60 @@ TEST(Icpc, ExitCodesAndFeedbackFiles) {
     const Case accepted(solvable, "0 0 1\n", solvable_jury);
     EXPECT_EQ(accepted.icpc().exit_status, 42);
     EXPECT_EQ(accepted.feedback("teammessage.txt"), "accepted\n");
+}
+
+TEST(Icpc, ReadsNoSolutionAndTrailingOutputAsTheDefaultValidator) {
+    const std::string cycle =
+        "the task has no solution: constraints 1, 2 add up to -1 around a cycle; ";
+    const std::vector<std::string> none;
+    const std::vector<std::string> case_sensitive{"case_sensitive"};
+    const std::vector<std::string> space_change_sensitive{"space_change_sensitive"};
+    const struct {
+        const char* name;
+        const std::string& task;
+        std::string output;
+        const std::vector<std::string>& flags;
+        int exit_status;
+        std::string judge_message;
+        std::string team_message;
+    } cases[] = {
+        {"white space free", unsolvable, "\n  NO\n\tSOLUTION  \n\n", none, 42,
+         "the task has no solution and the answer says NO SOLUTION", "accepted"},
+        {"case ignored", unsolvable, "no Solution", none, 42,
+         "the task has no solution and the answer says NO SOLUTION", "accepted"},
+        {"other words", unsolvable, "NO ANSWER\n", none, 43,
+         cycle + "the answer begins \"NO ANSWER\"", "expected NO SOLUTION"},
+        {"nothing but white space", unsolvable, " \n", none, 43,
+         cycle + "the answer holds only white space", "expected NO SOLUTION"},
+        {"trailing output", unsolvable, "NO SOLUTION\n0\n", none, 43,
+         "Extra information in the output file after the answer: \"0\"",
+         "extra output after the answer"},
+        {"trailing output after values", solvable, "0 0 1 hello\n", none, 43,
+         "Extra information in the output file after the answer: \"hello\"",
+         "extra output after the answer"},
+        {"case_sensitive", unsolvable, "no solution\n", case_sensitive, 43,
+         cycle + "the answer begins \"no solution\" (case_sensitive)", "expected NO SOLUTION"},
+        {"case_sensitive, white space free", unsolvable, "NO\nSOLUTION\n", case_sensitive, 42,
+         "the task has no solution and the answer says NO SOLUTION", "accepted"},
+        {"space_change_sensitive", unsolvable, "NO  SOLUTION\n", space_change_sensitive, 43,
+         cycle + "the answer's first line is \"NO  SOLUTION\" (space_change_sensitive)",
+         "expected NO SOLUTION"},
+        {"space_change_sensitive, case free", unsolvable, "No Solution\n", space_change_sensitive,
+         42, "the task has no solution and the answer says NO SOLUTION", "accepted"},
+        {"NO SOLUTION in any case to a task with one", solvable, "no solution\n", none, 43,
+         "the answer is NO SOLUTION, but the task has a solution: 0 0 1",
+         "the task has a solution"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Case run(c.task, c.output, c.task == unsolvable ? unsolvable_jury : solvable_jury);
+        EXPECT_EQ(run.icpc(c.flags).exit_status, c.exit_status);
+        EXPECT_EQ(run.feedback("judgemessage.txt"), c.judge_message + "\n");
+        EXPECT_EQ(run.feedback("teammessage.txt"), c.team_message + "\n");
+    }
+    const Case unknown_flag(unsolvable, "NO SOLUTION\n", unsolvable_jury);
+    EXPECT_EQ(unknown_flag.icpc({"float_tolerance", "1e-6"}).exit_status, 1);
+    EXPECT_EQ(unknown_flag.feedback("judgemessage.txt"), "unknown flag float_tolerance\n");
 }
 
 TEST(Icpc, ReadsTheTeamOutputFromAPipe) {

@@ -29,7 +29,7 @@ std::string checker_output(const std::string& task, const std::string& answer,
     testing::StringSource answer_source(answer, chunk);
     TextReader task_text(task_source);
     TextReader answer_text(answer_source);
-    const Outcome outcome = judge(task_text, nullptr, &answer_text);
+    const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
     if (const auto* error = std::get_if<TaskError>(&outcome)) {
         return "error: " + error->message;
     }
@@ -202,7 +202,7 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
         testing::StringSource answer_source(answer, chunk, fails);
         TextReader task_text(task_source);
         TextReader answer_text(answer_source);
-        const Outcome outcome = judge(task_text, nullptr, &answer_text);
+        const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
         ASSERT_EQ(verdict_text(std::get<Judgement>(outcome).verdict),
                   output_deciding_first(task, answer, chunk, fails));
     }
@@ -215,7 +215,8 @@ TEST(Judge, AValidAnswerIsItsOwnWitness) {
         testing::StringSource answer_source(answer);
         TextReader task_text(task_source);
         TextReader answer_text(answer_source);
-        const auto judgement = std::get<Judgement>(judge(task_text, nullptr, &answer_text));
+        const auto judgement =
+            std::get<Judgement>(judge(task_text, nullptr, &answer_text, console_rules));
         EXPECT_TRUE(is_solution(judgement.verdict));
         EXPECT_EQ(checker_output(solvable, answer), output_deciding_first(solvable, answer));
         std::vector<std::int64_t> values;
@@ -237,7 +238,7 @@ TEST(Judge, AnswerThatGivesOutIsNoOutputOrTheMachinesFault) {
         testing::StringSource answer_source(answer, 1 << 20, testing::permission_denied);
         TextReader task_text(task_source);
         TextReader answer_text(answer_source);
-        const Outcome outcome = judge(task_text, nullptr, &answer_text);
+        const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
         EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
     }
     for (const std::string& task : {solvable, unsolvable}) {
@@ -252,7 +253,7 @@ TEST(Judge, AnswerThatGivesOutIsNoOutputOrTheMachinesFault) {
             TextReader failing(failing_source);
             const bool jury = whose == Whose::jury;
             const Outcome outcome =
-                judge(task_text, jury ? &failing : &good, jury ? &good : &failing);
+                judge(task_text, jury ? &failing : &good, jury ? &good : &failing, console_rules);
             const auto* fault = std::get_if<ReadFault>(&outcome);
             ASSERT_NE(fault, nullptr);
             EXPECT_EQ(fault->whose, whose);
@@ -266,6 +267,128 @@ TEST(Judge, BadTaskIsAnErrorNotAVerdict) {
               "error: constraint 1: variable 7 is outside 1..5");
     EXPECT_EQ(checker_output("", "NO SOLUTION"),
               "error: N: expected an integer, found the end of the file");
+}
+
+// The verdict on an answer judged by `rules`, with the jury's answer taken as given.
+Verdict verdict_by(const ReadingRules& rules, const std::string& task, ByteSource& answer) {
+    testing::StringSource task_source(task);
+    TextReader task_text(task_source);
+    TextReader answer_text(answer);
+    return std::get<Judgement>(judge(task_text, nullptr, &answer_text, rules)).verdict;
+}
+
+Verdict verdict_by(const ReadingRules& rules, const std::string& task, const std::string& answer,
+                   std::size_t chunk = 1 << 20) {
+    testing::StringSource source(answer, chunk);
+    return verdict_by(rules, task, source);
+}
+
+// What a verdict is, in a few words, for the tables below.
+std::string kind(const Verdict& verdict) {
+    struct Kind {
+        std::string operator()(const verdict::ExpectedNoSolution& v) const {
+            return "expected NO SOLUTION, found \"" + v.found + "\"" +
+                   (v.near_miss ? " (near)" : "");
+        }
+        std::string operator()(const verdict::ExtraOutput& v) const {
+            return "extra \"" + v.token + "\"" + (v.goes_on ? "..." : "");
+        }
+        std::string operator()(const verdict::Accepted&) const { return "accepted"; }
+        std::string operator()(const verdict::ClaimedNoSolution&) const { return "claimed"; }
+        std::string operator()(const verdict::ConstraintNotSatisfied&) const {
+            return "constraint";
+        }
+        std::string operator()(const verdict::TooFewValues&) const { return "too few"; }
+        std::string operator()(const verdict::NotStartingInZero&) const { return "no zero"; }
+        std::string operator()(const verdict::NoOutput&) const { return "no output"; }
+    };
+    return std::visit(Kind{}, verdict);
+}
+
+TEST(ReadingRules, EachSystemReadsTheAnswerItsOwnWay) {
+    const ReadingRules icpc = icpc_rules(false, false);
+    const ReadingRules icpc_case = icpc_rules(true, false);
+    const ReadingRules icpc_space = icpc_rules(false, true);
+    const std::string long_junk(100, 'x');
+    const struct {
+        const char* name;
+        const ReadingRules& rules;
+        const std::string& task;
+        std::string answer;
+        std::string kind;
+    } cases[] = {
+        {"console: rest not read", console_rules, solvable, "0 0 1 junk", "accepted"},
+        {"console: line after NO SOLUTION", console_rules, unsolvable, "NO SOLUTION\nx",
+         "accepted"},
+        {"testlib: junk after values", testlib_rules, solvable, "0 0 1 42\n", "extra \"42\""},
+        {"testlib: junk after NO SOLUTION", testlib_rules, unsolvable, "NO SOLUTION\n\n0 0",
+         "extra \"0\""},
+        {"testlib: white space after", testlib_rules, solvable, "0 0 1 \r\n\n\t \v\f", "accepted"},
+        {"testlib: Ctrl-Z ends the text", testlib_rules, solvable, "0 0 1\n\x1a junk", "accepted"},
+        {"testlib: wrong answer stays wrong", testlib_rules, solvable, "0 7 1 junk", "constraint"},
+        {"testlib: long junk", testlib_rules, solvable, "0 0 1 " + long_junk,
+         "extra \"" + long_junk.substr(0, TextReader::max_token) + "\"..."},
+        {"testlib: exact line", testlib_rules, unsolvable, "NO  SOLUTION\n",
+         "expected NO SOLUTION, found \"NO  SOLUTION\" (near)"},
+        {"icpc: words anywhere", icpc, unsolvable, " \n NO\n\t SOLUTION \n\n", "accepted"},
+        {"icpc: any case", icpc, unsolvable, "No sOLUTION", "accepted"},
+        {"icpc: trailing output", icpc, unsolvable, "NO SOLUTION NO", "extra \"NO\""},
+        {"icpc: trailing after values", icpc, solvable, "0 0 1\n1\n", "extra \"1\""},
+        {"icpc: other words", icpc, unsolvable, "NO ANSWER",
+         "expected NO SOLUTION, found \"NO ANSWER\""},
+        {"icpc: one word", icpc, unsolvable, "NOSOLUTION",
+         "expected NO SOLUTION, found \"NOSOLUTION\""},
+        {"icpc: only white space", icpc, unsolvable, " \n", "expected NO SOLUTION, found \"\""},
+        {"icpc: case_sensitive", icpc_case, unsolvable, "NO solution",
+         "expected NO SOLUTION, found \"NO solution\" (near)"},
+        {"icpc: case_sensitive, spacing free", icpc_case, unsolvable, "NO\n SOLUTION", "accepted"},
+        {"icpc: space_change_sensitive", icpc_space, unsolvable, "NO SOLUTION \n",
+         "expected NO SOLUTION, found \"NO SOLUTION \" (near)"},
+        {"icpc: space_change_sensitive, case free", icpc_space, unsolvable, "no solution\n",
+         "accepted"},
+        {"icpc: NO SOLUTION to a solvable task", icpc, solvable, "no Solution", "claimed"},
+        {"console: only capitals claim it", console_rules, solvable, "no solution", "too few"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kind(verdict_by(c.rules, c.task, c.answer)), c.kind) << c.name;
+        EXPECT_EQ(kind(verdict_by(c.rules, c.task, c.answer, 1)), c.kind)
+            << c.name << ", byte by byte";
+    }
+}
+
+// Junk after the answer is found at its first bytes however much of it follows; only white
+// space is read to its end.
+TEST(ReadingRules, ReadNoFurtherThanTheFirstTokenAfterTheAnswer) {
+    // The answer, then x without end.
+    class EndlessJunk : public ByteSource {
+    public:
+        explicit EndlessJunk(std::string_view answer) : answer_(answer) {}
+        std::size_t read(char* into, std::size_t size) override {
+            const std::size_t from_answer = std::min(size, answer_.size());
+            std::copy_n(answer_.data(), from_answer, into);
+            std::fill_n(into + from_answer, size - from_answer, 'x');
+            answer_.remove_prefix(from_answer);
+            served += size;
+            return size;
+        }
+        std::optional<ReadFailure> failure() const override { return std::nullopt; }
+        std::size_t served = 0;
+
+    private:
+        std::string_view answer_;
+    };
+    for (const auto& [task, answer] :
+         {std::pair{solvable, "0 0 1\n"}, std::pair{unsolvable, "NO SOLUTION\n"}}) {
+        for (const ReadingRules& rules : {testlib_rules, icpc_rules(false, false)}) {
+            EndlessJunk junk(answer);
+            EXPECT_EQ(kind(verdict_by(rules, task, junk)),
+                      "extra \"" + std::string(TextReader::max_token, 'x') + "\"...");
+            EXPECT_LE(junk.served, std::size_t{2} << 16);
+        }
+    }
+    const std::string blank_tail(10 << 20, ' ');
+    EXPECT_EQ(kind(verdict_by(testlib_rules, solvable, "0 0 1" + blank_tail)), "accepted");
+    EXPECT_EQ(kind(verdict_by(testlib_rules, solvable, "0 0 1" + blank_tail + "!")), "extra \"!\"");
 }
 
 // A solvable task's witness is an accepted answer as it stands; so is the answer each

@@ -10,14 +10,15 @@
 namespace dovu {
 namespace {
 
-Report report(const std::string& task, const std::string& jury, const std::string& answer) {
+Report report(const std::string& task, const std::string& jury, const std::string& answer,
+              const ReadingRules& rules = console_rules) {
     testing::StringSource task_source(task);
     testing::StringSource jury_source(jury);
     testing::StringSource answer_source(answer);
     TextReader task_text(task_source);
     TextReader jury_text(jury_source);
     TextReader answer_text(answer_source);
-    return report_of(judge(task_text, &jury_text, &answer_text));
+    return report_of(judge(task_text, &jury_text, &answer_text, rules));
 }
 
 // value[k] - value[k + 1] <= -1 for k < N, closed by value[N] - value[1] <= N - 2.
@@ -115,8 +116,8 @@ TEST(Messages, AnAnswerTheMachineFailedToReadIsTheJudgesFailure) {
         TextReader task_text(task_source);
         TextReader good(good_source);
         TextReader failing(failing_source);
-        const Report failure =
-            report_of(judge(task_text, jury ? &failing : &good, jury ? &good : &failing));
+        const Report failure = report_of(
+            judge(task_text, jury ? &failing : &good, jury ? &good : &failing, console_rules));
         EXPECT_EQ(failure.result, Result::judge_failure);
         EXPECT_EQ(failure.judge_message, std::string("cannot read the ") +
                                              (jury ? "jury answer" : "output") +

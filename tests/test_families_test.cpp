@@ -36,7 +36,7 @@ Report judged(const std::string& task, const std::string& answer) {
     TextReader task_text(task_source);
     TextReader jury(jury_source);
     TextReader output(output_source);
-    return report_of(judge(task_text, &jury, &output));
+    return report_of(judge(task_text, &jury, &output, console_rules));
 }
 
 std::string validated(const std::string& test, const InputLimits& limits) {

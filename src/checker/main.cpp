@@ -63,7 +63,8 @@ int main() {
     }
     dovu::TextReader task_text(std::get<dovu::FileSource>(task_file));
     dovu::TextReader answer_text(std::get<dovu::FileSource>(answer_file));
-    const dovu::Outcome outcome = dovu::judge(task_text, nullptr, &answer_text);
+    const dovu::Outcome outcome =
+        dovu::judge(task_text, nullptr, &answer_text, dovu::console_rules);
     if (const auto* error = std::get_if<dovu::TaskError>(&outcome)) {
         return task_file_error(error->message);
     }

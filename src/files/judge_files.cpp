@@ -17,7 +17,8 @@ Report cannot_open(const char* path, const ReadFailure& failure) {
 
 }  // namespace
 
-Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path) {
+Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path,
+                   const ReadingRules& rules) {
     // The contestant's file comes first, while no file of ours is open that a link into
     // /proc/self/fd could lead to.
     Opened contestant_file = contestant_path != nullptr ? FileSource::open(contestant_path)
@@ -36,10 +37,10 @@ Report judge_files(const char* task_path, const char* jury_path, const char* con
         if (failure->cause == ReadFailure::Cause::machine_fault) {
             return cannot_open(contestant_path, *failure);
         }
-        return report_of(judge(task, &jury, nullptr));
+        return report_of(judge(task, &jury, nullptr, rules));
     }
     TextReader contestant(std::get<FileSource>(contestant_file));
-    return report_of(judge(task, &jury, &contestant));
+    return report_of(judge(task, &jury, &contestant, rules));
 }
 
 }  // namespace dovu

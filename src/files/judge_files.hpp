@@ -4,10 +4,11 @@
 
 namespace dovu {
 
-// Opens the three files and judges. A task or jury file that cannot be opened is the
-// judges' failure, and so is a contestant output that the machine fails to open; an
+// Opens the three files and judges by `rules`. A task or jury file that cannot be opened is
+// the judges' failure, and so is a contestant output that the machine fails to open; an
 // unreadable contestant output is no output. A null `contestant_path` reads the
 // contestant's output from standard input.
-Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path);
+Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path,
+                   const ReadingRules& rules);
 
 }  // namespace dovu

@@ -2,8 +2,9 @@
 //
 // The CMS checker protocol: the outcome, 1.0 or 0.0, on standard output; on standard error
 // translate:success or translate:wrong, which CMS shows to the contestant in their own
-// language (it translates only these exact lines, so no reason follows them). A judge
-// failure exits with 1 and its reason on standard error.
+// language (it translates only these exact lines, so no reason follows them). The answer is
+// read as testlib's checkers, which CMS contests commonly use, read it. A judge failure
+// exits with 1 and its reason on standard error.
 
 #include <cstdio>
 #include <string>
@@ -36,5 +37,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: checker-cms <input> <correct_output> <contestant_output>\n");
         return 1;
     }
-    return report(dovu::judge_files(argv[1], argv[2], argv[3]));
+    return report(dovu::judge_files(argv[1], argv[2], argv[3], dovu::testlib_rules));
 }

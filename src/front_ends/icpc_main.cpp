@@ -1,12 +1,15 @@
-// checker-icpc <input> <judge_answer> <feedback_dir> [flags] < team_output
+// checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] [space_change_sensitive]
+//     < team_output
 //
 // The output-validator protocol of the ICPC problem package format (Kattis, DOMjudge):
 // exit 42 accepted, 43 wrong answer; feedback_dir/judgemessage.txt explains the verdict to
 // the judges and feedback_dir/teammessage.txt gives the team a short reason. A judge
-// failure writes its reason to judgemessage.txt and exits with 1.
+// failure writes its reason to judgemessage.txt and exits with 1. The flags are those of
+// the format's default validator, with the same meaning for NO SOLUTION.
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
@@ -57,13 +60,26 @@ int report(const dovu::Report& judgement, std::string feedback_dir) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: checker-icpc <input> <judge_answer> <feedback_dir> [flags] "
-                     "< team_output\n");
+                     "usage: checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] "
+                     "[space_change_sensitive] < team_output\n");
         return judge_error;
     }
+    bool case_sensitive = false;
+    bool space_change_sensitive = false;
+    for (int k = 4; k < argc; ++k) {
+        const std::string_view flag = argv[k];
+        if (flag == "case_sensitive") {
+            case_sensitive = true;
+        } else if (flag == "space_change_sensitive") {
+            space_change_sensitive = true;
+        } else {
+            return report(dovu::judge_failure("unknown flag " + std::string(flag)), argv[3]);
+        }
+    }
+    const dovu::ReadingRules rules = dovu::icpc_rules(case_sensitive, space_change_sensitive);
     switch (dovu::fill_closed_standard_streams()) {
         case dovu::StandardStreams::open:
-            return report(dovu::judge_files(argv[1], argv[2], nullptr), argv[3]);
+            return report(dovu::judge_files(argv[1], argv[2], nullptr, rules), argv[3]);
         case dovu::StandardStreams::input_was_closed:
             return report(
                 {dovu::Result::judge_failure, "team output: standard input is closed", ""},

@@ -101,5 +101,6 @@ int main(int argc, char** argv) {
     }
     const char* result_path = argc >= 5 ? argv[4] : nullptr;
     const bool xml = argc == 6;
-    return report(dovu::judge_files(argv[1], argv[3], argv[2]), result_path, xml);
+    return report(dovu::judge_files(argv[1], argv[3], argv[2], dovu::testlib_rules), result_path,
+                  xml);
 }

@@ -24,18 +24,35 @@ Witness witness_of(const Task& task, Feasibility feasibility) {
     return witness;
 }
 
-// An answer read as values before the task is decided, with its first line kept for the
-// case that the task turns out to have no solution.
+// An answer read as values before the task is decided, and judged as NO SOLUTION too for
+// the case that the task turns out to have none; what follows it is judged once either is
+// accepted.
 struct ReadAnswer {
     ValuesJudged as_values;
-    Verdict as_line;
+    Verdict as_no_solution;
+    Verdict after = verdict::Accepted{};
 };
 
 // The answer read, or the machine's failure to read it, which leaves nothing to judge.
-std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& text, Whose whose) {
-    std::string line = text.peek_line(line_chars);
-    Verdict as_line = text.failure() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
-    ReadAnswer read{judge_values(task, text, witness_values), std::move(as_line)};
+std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& text, Whose whose,
+                                                const ReadingRules& rules) {
+    const bool by_line = rules.no_solution == NoSolutionForm::line;
+    std::string line = by_line ? text.peek_line(line_chars) : "";
+    const bool line_failed = text.failure().has_value();
+    ReadAnswer read{judge_values(task, text, witness_values, rules), verdict::NoOutput{}};
+    if (by_line) {
+        read.as_no_solution = line_failed ? Verdict{verdict::NoOutput{}}
+                                          : judge_line(std::move(line), rules.case_sensitive);
+    } else {
+        read.as_no_solution = judge_words(read.as_values);
+    }
+    // Either acceptance leaves the reader just after the answer: the N values, or the words
+    // NO SOLUTION, which the values were found not to be.
+    if (rules.after_answer == AfterAnswer::white_space &&
+        (std::holds_alternative<verdict::Accepted>(read.as_values.verdict) ||
+         std::holds_alternative<verdict::Accepted>(read.as_no_solution))) {
+        read.after = judge_after_answer(text);
+    }
     if (auto failure = text.failure();
         failure && failure->cause == ReadFailure::Cause::machine_fault) {
         return ReadFault{whose, std::move(failure->reason)};
@@ -46,9 +63,13 @@ std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& te
 // An answer that satisfies every constraint proves the task solvable, and then no search is
 // needed; only when neither answer does is the task decided.
 Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& jury,
-                             const std::optional<ReadAnswer>& answer) {
-    Judgement judgement{
-        verdict::NoOutput{}, Whose::contestant, task.N(), static_cast<std::int64_t>(task.M()), {}};
+                             const std::optional<ReadAnswer>& answer, const ReadingRules& rules) {
+    Judgement judgement{verdict::NoOutput{},
+                        Whose::contestant,
+                        rules,
+                        task.N(),
+                        static_cast<std::int64_t>(task.M()),
+                        {}};
     const ReadAnswer* proof = nullptr;
     for (const auto* read : {&jury, &answer}) {
         if (proof == nullptr && *read && is_solution((*read)->as_values.verdict)) {
@@ -62,7 +83,8 @@ Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& 
     }
     const bool solvable = judgement.witness.negative_cycle.empty();
     const auto verdict_of = [solvable](const ReadAnswer& read) {
-        return solvable ? read.as_values.verdict : read.as_line;
+        const Verdict& verdict = solvable ? read.as_values.verdict : read.as_no_solution;
+        return std::holds_alternative<verdict::Accepted>(verdict) ? read.after : verdict;
     };
     if (jury) {
         judgement.verdict = verdict_of(*jury);
@@ -75,10 +97,11 @@ Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& 
     return judgement;
 }
 
-Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer) {
+Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* answer,
+                      const ReadingRules& rules) {
     std::optional<ReadAnswer> jury;
     if (jury_answer != nullptr) {
-        auto read = read_answer(task, *jury_answer, Whose::jury);
+        auto read = read_answer(task, *jury_answer, Whose::jury, rules);
         if (auto* fault = std::get_if<ReadFault>(&read)) {
             return std::move(*fault);
         }
@@ -86,24 +109,25 @@ Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* ans
     }
     std::optional<ReadAnswer> contestant;
     if (answer != nullptr) {
-        auto read = read_answer(task, *answer, Whose::contestant);
+        auto read = read_answer(task, *answer, Whose::contestant, rules);
         if (auto* fault = std::get_if<ReadFault>(&read)) {
             return std::move(*fault);
         }
         contestant = std::get<ReadAnswer>(std::move(read));
     }
-    return judge_read_answers(task, jury, contestant);
+    return judge_read_answers(task, jury, contestant, rules);
 }
 
 }  // namespace
 
-Outcome judge(TextReader& task_text, TextReader* jury_answer, TextReader* answer) {
+Outcome judge(TextReader& task_text, TextReader* jury_answer, TextReader* answer,
+              const ReadingRules& rules) {
     try {
         TaskResult read = read_task(task_text);
         if (auto* error = std::get_if<TaskError>(&read)) {
             return std::move(*error);
         }
-        return judge_answers(std::get<Task>(read), jury_answer, answer);
+        return judge_answers(std::get<Task>(read), jury_answer, answer, rules);
     } catch (const std::bad_alloc&) {
         return TaskError{"task too large for memory"};
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "read_task.hpp"
+#include "reading_rules.hpp"
 #include "text_reader.hpp"
 #include "verdict.hpp"
 
@@ -31,6 +32,7 @@ enum class Whose { contestant, jury };
 struct Judgement {
     Verdict verdict;
     Whose whose = Whose::contestant;
+    ReadingRules rules = console_rules;
     std::int32_t N = 0;
     std::int64_t M = 0;
     Witness witness;
@@ -47,7 +49,9 @@ struct ReadFault {
 using Outcome = std::variant<Judgement, TaskError, ReadFault>;
 
 // Reads the task, decides whether it has a solution, then judges the jury's answer, when
-// there is one, and the contestant's; a null `answer` could not be opened: no output.
-Outcome judge(TextReader& task_text, TextReader* jury_answer, TextReader* answer);
+// there is one, and the contestant's, both by `rules`; a null `answer` could not be
+// opened: no output.
+Outcome judge(TextReader& task_text, TextReader* jury_answer, TextReader* answer,
+              const ReadingRules& rules);
 
 }  // namespace dovu

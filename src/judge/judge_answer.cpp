@@ -8,37 +8,80 @@
 namespace dovu {
 namespace {
 
-// The answer ran out of values after `found` of them, at the token `stopped_at`.
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// `wanted` is in capitals.
+bool same_text(std::string_view text, std::string_view wanted, bool case_sensitive) {
+    if (case_sensitive) {
+        return text == wanted;
+    }
+    return std::equal(text.begin(), text.end(), wanted.begin(), wanted.end(),
+                      [](char c, char capital) { return upper(c) == capital; });
+}
+
+// The words NO SOLUTION in any case and spacing.
+bool says_no_solution(std::string_view text) {
+    const auto word = [&text] {
+        const auto start = std::min(text.find_first_not_of(" \t\n\v\f"), text.size());
+        const auto end = std::min(text.find_first_of(" \t\n\v\f", start), text.size());
+        const std::string_view found = text.substr(start, end - start);
+        text.remove_prefix(end);
+        return found;
+    };
+    return same_text(word(), "NO", false) && same_text(word(), "SOLUTION", false) && word().empty();
+}
+
+Verdict expected_no_solution(std::string found) {
+    const bool near_miss = says_no_solution(found);
+    return verdict::ExpectedNoSolution{std::move(found), near_miss};
+}
+
+void add_word(std::string& opening, std::string_view word) {
+    opening += opening.empty() ? "" : " ";
+    opening += word;
+}
+
+// The answer ran out of values after `found` of them, at the token `stopped_at`. A first
+// token NO in any case is followed by one more, for the message if not for the verdict.
 Verdict too_few(const Task& task, std::int64_t found, const std::optional<Integer>& stopped_at,
-                TextReader& answer) {
+                const ReadingRules& rules, TextReader& answer, std::string& opening) {
     if (!stopped_at) {
         return verdict::TooFewValues{task.N(), found, ""};
     }
     const std::string_view text = stopped_at->token.text;
-    if (found == 0 && text == "NO") {
+    if (found == 0 && same_text(text, "NO", false)) {
+        const bool no = same_text(text, "NO", rules.case_sensitive);
         const auto next = answer.next_token();
-        if (next && next->text == "SOLUTION") {
-            return verdict::ClaimedNoSolution{task.N()};
+        if (next) {
+            add_word(opening, next->text);
+            if (no && same_text(next->text, "SOLUTION", rules.case_sensitive)) {
+                return verdict::ClaimedNoSolution{task.N()};
+            }
         }
     }
     return verdict::TooFewValues{task.N(), found, std::string(text)};
 }
 
-Verdict values_verdict(const Task& task, TextReader& answer, std::vector<std::int64_t>& first,
-                       std::size_t keep) {
+Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules& rules,
+                       ValuesJudged& judged, std::size_t keep) {
     // Only the values of variables some constraint names are kept, where the task stores
     // them; the others land in entry 0.
     LargeVector<std::int64_t> values(task.stored_variables() + 1);
     bool has_zero = false;
     for (std::int64_t k = 1; k <= task.N(); ++k) {
         const auto integer = answer.next_integer();
+        if (integer && k <= 2) {
+            add_word(judged.opening, integer->token.text);
+        }
         if (!integer || integer->token.too_long || integer->status != IntegerStatus::ok) {
-            return too_few(task, k - 1, integer, answer);
+            return too_few(task, k - 1, integer, rules, answer, judged.opening);
         }
         values[task.stored_as(static_cast<std::int32_t>(k))] = integer->value;
         has_zero = has_zero || integer->value == 0;
-        if (first.size() < keep) {
-            first.push_back(integer->value);
+        if (judged.first_values.size() < keep) {
+            judged.first_values.push_back(integer->value);
         }
     }
     std::int64_t number = 0;
@@ -66,9 +109,10 @@ Verdict values_verdict(const Task& task, TextReader& answer, std::vector<std::in
 
 }  // namespace
 
-ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t first_values) {
-    ValuesJudged judged{verdict::NoOutput{}, {}};
-    judged.verdict = values_verdict(task, answer, judged.first_values, first_values);
+ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t first_values,
+                          const ReadingRules& rules) {
+    ValuesJudged judged{verdict::NoOutput{}, {}, ""};
+    judged.verdict = values_verdict(task, answer, rules, judged, first_values);
     // An answer that could not be read to the end of what was needed was never really there.
     if (answer.failure()) {
         judged.verdict = verdict::NoOutput{};
@@ -76,11 +120,32 @@ ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t firs
     return judged;
 }
 
-Verdict judge_line(std::string line) {
-    if (line == no_solution_line) {
+Verdict judge_line(std::string line, bool case_sensitive) {
+    if (same_text(line, no_solution_line, case_sensitive)) {
         return verdict::Accepted{};
     }
-    return verdict::ExpectedNoSolution{std::move(line)};
+    return expected_no_solution(std::move(line));
+}
+
+Verdict judge_words(const ValuesJudged& as_values) {
+    if (std::holds_alternative<verdict::ClaimedNoSolution>(as_values.verdict)) {
+        return verdict::Accepted{};
+    }
+    if (std::holds_alternative<verdict::NoOutput>(as_values.verdict)) {
+        return verdict::NoOutput{};
+    }
+    return expected_no_solution(as_values.opening);
+}
+
+Verdict judge_after_answer(TextReader& answer) {
+    const auto token = answer.next_token();
+    if (answer.failure()) {
+        return verdict::NoOutput{};
+    }
+    if (!token) {
+        return verdict::Accepted{};
+    }
+    return verdict::ExtraOutput{std::string(token->text), token->too_long};
 }
 
 bool is_solution(const Verdict& verdict) {

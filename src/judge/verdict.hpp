@@ -14,9 +14,12 @@ namespace verdict {
 // The answer file cannot be opened or read.
 struct NoOutput {};
 
-// The task has no solution and the answer's first line is not "NO SOLUTION".
+// The task has no solution and the answer does not say NO SOLUTION as the rules want it.
 struct ExpectedNoSolution {
-    std::string first_line;
+    // The first line, or the first two words.
+    std::string found;
+    // It says NO SOLUTION, only not in the letter case or spacing the rules want.
+    bool near_miss = false;
 };
 
 // The task has a solution and the answer ends, or stops being numbers, before N values.
@@ -44,12 +47,18 @@ struct ConstraintNotSatisfied {
 
 struct NotStartingInZero {};
 
+// An otherwise accepted answer is followed by more than white space.
+struct ExtraOutput {
+    std::string token;     // the first characters of what follows
+    bool goes_on = false;  // the token is longer than those
+};
+
 struct Accepted {};
 
 }  // namespace verdict
 
 using Verdict = std::variant<verdict::NoOutput, verdict::ExpectedNoSolution, verdict::TooFewValues,
                              verdict::ClaimedNoSolution, verdict::ConstraintNotSatisfied,
-                             verdict::NotStartingInZero, verdict::Accepted>;
+                             verdict::NotStartingInZero, verdict::ExtraOutput, verdict::Accepted>;
 
 }  // namespace dovu

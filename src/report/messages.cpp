@@ -60,10 +60,25 @@ std::string all_constraints(std::int64_t M) {
 struct JudgeMessage {
     const Judgement& judgement;
 
+    // What the answer holds where NO SOLUTION was due and, for a near miss, the flag of
+    // the ICPC format that made it wrong: only that one lets a rule be strict in spacing
+    // alone or in case alone.
+    std::string answer_text(const verdict::ExpectedNoSolution& v) const {
+        const ReadingRules& rules = judgement.rules;
+        if (rules.no_solution == NoSolutionForm::line) {
+            return "the answer's first line is " + quote_text(v.found) +
+                   (v.near_miss && !rules.case_sensitive ? " (space_change_sensitive)" : "");
+        }
+        if (v.found.empty()) {
+            return "the answer holds only white space";
+        }
+        return "the answer begins " + quote_text(v.found) +
+               (v.near_miss ? " (case_sensitive)" : "");
+    }
+
     std::string operator()(const verdict::NoOutput&) const { return "the output cannot be read"; }
     std::string operator()(const verdict::ExpectedNoSolution& v) const {
-        return cycle_text(judgement.witness) + "; the answer's first line is " +
-               quote_text(v.first_line);
+        return cycle_text(judgement.witness) + "; " + answer_text(v);
     }
     std::string operator()(const verdict::TooFewValues& v) const {
         const std::string where =
@@ -82,6 +97,10 @@ struct JudgeMessage {
     std::string operator()(const verdict::NotStartingInZero&) const {
         return all_constraints(judgement.M) + (judgement.M == 1 ? " holds" : " hold") +
                " but no value is 0";
+    }
+    std::string operator()(const verdict::ExtraOutput& v) const {
+        return "Extra information in the output file after the answer: " +
+               (v.goes_on ? quote_start(v.token) : quote_text(v.token));
     }
     std::string operator()(const verdict::Accepted&) const {
         if (!judgement.witness.negative_cycle.empty()) {
@@ -105,6 +124,9 @@ struct TeamMessage {
         return "constraint " + std::to_string(v.number) + " not satisfied";
     }
     std::string operator()(const verdict::NotStartingInZero&) const { return "no value is 0"; }
+    std::string operator()(const verdict::ExtraOutput&) const {
+        return "extra output after the answer";
+    }
     std::string operator()(const verdict::Accepted&) const { return "accepted"; }
 };
 

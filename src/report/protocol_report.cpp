@@ -10,7 +10,8 @@ Result result_of(const Verdict& verdict) {
         return Result::accepted;
     }
     if (std::holds_alternative<verdict::NoOutput>(verdict) ||
-        std::holds_alternative<verdict::TooFewValues>(verdict)) {
+        std::holds_alternative<verdict::TooFewValues>(verdict) ||
+        std::holds_alternative<verdict::ExtraOutput>(verdict)) {
         return Result::presentation_error;
     }
     return Result::wrong_answer;

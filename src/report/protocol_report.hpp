@@ -16,8 +16,8 @@ struct Report {
 };
 
 // A bad task file, a rejected jury answer or an answer the machine failed to read is the
-// judges' failure, never a verdict on the contestant; an answer that is not N values is a
-// presentation error, unless it says NO SOLUTION.
+// judges' failure, never a verdict on the contestant; an answer that is not N values,
+// unless it says NO SOLUTION, and extra output after an answer are presentation errors.
 Report report_of(const Outcome& outcome);
 
 // The judges' failure for a reason found before judging, such as a file that cannot be opened.

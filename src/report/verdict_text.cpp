@@ -16,7 +16,7 @@ std::string wrong_answer(const std::string& had_to_be, const std::string& it_is)
 struct Text {
     std::string operator()(const verdict::NoOutput&) const { return "No output!\n"; }
     std::string operator()(const verdict::ExpectedNoSolution& v) const {
-        return wrong_answer(std::string(no_solution_line), v.first_line);
+        return wrong_answer(std::string(no_solution_line), v.found);
     }
     std::string operator()(const verdict::TooFewValues& v) const {
         return wrong_answer(integers(v.expected), integers(v.found));
@@ -30,6 +30,11 @@ struct Text {
     }
     std::string operator()(const verdict::NotStartingInZero&) const {
         return "Solution not starting in 0\n";
+    }
+    // Judged by the console's rules nothing after the answer is read; this is for answers
+    // judged by stricter ones.
+    std::string operator()(const verdict::ExtraOutput& v) const {
+        return wrong_answer("nothing more", v.token);
     }
     std::string operator()(const verdict::Accepted&) const { return "OK!!!!\n"; }
 };

@@ -32,14 +32,18 @@ JuryAnswer answer_to(const Task& task) {
     JuryAnswer answer{jury_answer_text(task, feasibility), verdict::Accepted{}, ""};
     MemorySource written(answer.text);
     TextReader reread(written);
-    Judgement judgement{
-        verdict::Accepted{}, Whose::jury, task.N(), static_cast<std::int64_t>(task.M()), {}};
+    Judgement judgement{verdict::Accepted{},
+                        Whose::jury,
+                        console_rules,
+                        task.N(),
+                        static_cast<std::int64_t>(task.M()),
+                        {}};
     if (feasibility.solvable()) {
-        ValuesJudged judged = judge_values(task, reread, witness_values);
+        ValuesJudged judged = judge_values(task, reread, witness_values, console_rules);
         judgement.verdict = std::move(judged.verdict);
         judgement.witness.first_values = std::move(judged.first_values);
     } else {
-        judgement.verdict = judge_line(reread.next_line(line_chars));
+        judgement.verdict = judge_line(reread.next_line(line_chars), true);
     }
     answer.check = judgement.verdict;
     const bool accepted = std::holds_alternative<verdict::Accepted>(answer.check);

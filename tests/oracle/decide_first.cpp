@@ -16,10 +16,11 @@ std::optional<Verdict> verdict_deciding_first(TextReader& task_text, TextReader&
             return std::nullopt;
         }
         if (decide_feasibility(*task).solvable()) {
-            return judge_values(*task, answer_text, 0).verdict;
+            return judge_values(*task, answer_text, 0, console_rules).verdict;
         }
         std::string line = answer_text.next_line(line_chars);
-        return answer_text.failure() ? Verdict{verdict::NoOutput{}} : judge_line(std::move(line));
+        return answer_text.failure() ? Verdict{verdict::NoOutput{}}
+                                     : judge_line(std::move(line), true);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
