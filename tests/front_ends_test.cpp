@@ -45,8 +45,10 @@ struct Case {
         args.insert(args.end(), flags.begin(), flags.end());
         return testing::run_program(ICPC_PATH, args, dir.path(), dir.path() / "out");
     }
-    ProgramRun cms() const {
-        return testing::run_program(CMS_PATH, {"in", "ans", "out"}, dir.path());
+    ProgramRun cms(const std::vector<std::string>& extra = {}) const {
+        std::vector<std::string> args{"in", "ans", "out"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return testing::run_program(CMS_PATH, args, dir.path());
     }
     std::string feedback(const std::string& name) const {
         return read_file(dir.path() / "feedback" / name);
@@ -275,16 +277,25 @@ TEST(FrontEnds, WrongArgumentsAreAJudgeFailure) {
               3);
 }
 
-TEST(Cms, OutcomeAndTranslatedMessage) {
+TEST(Cms, OutcomeTranslatedMessageAndAdminMessage) {
     const ProgramRun accepted = Case(solvable, "0 0 1\n", solvable_jury).cms();
     EXPECT_EQ(accepted.exit_status, 0);
     EXPECT_EQ(accepted.out, "1.0\n");
-    EXPECT_EQ(accepted.err, "translate:success\n");
+    EXPECT_EQ(accepted.err,
+              "translate:success\nADMIN_MESSAGE: 3 values satisfy all 2 constraints\n");
 
     const ProgramRun wrong = Case(solvable, "NO SOLUTION\n", solvable_jury).cms();
     EXPECT_EQ(wrong.exit_status, 0);
     EXPECT_EQ(wrong.out, "0.0\n");
-    EXPECT_EQ(wrong.err, "translate:wrong\n");
+    EXPECT_EQ(wrong.err,
+              "translate:wrong\nADMIN_MESSAGE: the answer is NO SOLUTION, but the task has a "
+              "solution: 0 0 1\n");
+
+    const ProgramRun extra = Case(solvable, "0 0 1 1\n", solvable_jury).cms();
+    EXPECT_EQ(extra.out, "0.0\n");
+    EXPECT_EQ(extra.err,
+              "translate:wrong\nADMIN_MESSAGE: Extra information in the output file after the "
+              "answer: \"1\"\n");
 
     const Case missing(solvable, "", solvable_jury);
     fs::remove(missing.dir.path() / "out");
@@ -294,6 +305,22 @@ TEST(Cms, OutcomeAndTranslatedMessage) {
     EXPECT_EQ(failure.exit_status, 1);
     EXPECT_EQ(failure.out, "");
     EXPECT_EQ(failure.err.rfind("jury answer rejected: ", 0), 0u);
+}
+
+// BatchAndOutput passes whether the output came from a run or was submitted.
+TEST(Cms, TakesTheArgumentOfBatchAndOutput) {
+    for (const std::string argument : {"batch", "outputonly"}) {
+        const Case wrong(solvable, "0 7 1\n", solvable_jury);
+        const ProgramRun run = wrong.cms({argument});
+        EXPECT_EQ(run.exit_status, 0) << argument;
+        EXPECT_EQ(run.out, "0.0\n") << argument;
+        EXPECT_EQ(run.err,
+                  "translate:wrong\nADMIN_MESSAGE: constraint 2 not satisfied: value[2] - "
+                  "value[3] = 6 > -1\n")
+            << argument;
+    }
+    const Case c(solvable, "0 0 1\n", solvable_jury);
+    EXPECT_EQ(c.cms({"batch", "more"}).exit_status, 1);
 }
 
 TEST(IcpcPackage, BuildScriptMakesAWorkingValidator) {

@@ -212,26 +212,28 @@ fresh
 expect "icpc, team output from a pipe" 42 "" "" 'cat out | "$icpc" in ans feedback'
 
 # ---- checker-cms <input> <correct_output> <contestant_output>
+ok_cms=$'translate:success\nADMIN_MESSAGE: 3 values satisfy all 2 constraints\n'
+no_output_cms=$'translate:wrong\nADMIN_MESSAGE: the output cannot be read\n'
 fresh
-expect "cms" 0 $'1.0\n' $'translate:success\n' '"$cms" in ans out'
+expect "cms" 0 $'1.0\n' "$ok_cms" '"$cms" in ans out'
 fresh
-expect "cms <&-" 0 $'1.0\n' $'translate:success\n' '"$cms" in ans out <&-'
+expect "cms <&-" 0 $'1.0\n' "$ok_cms" '"$cms" in ans out <&-'
 fresh
 expect "cms 2>&-" 1 $'1.0\n' "" '"$cms" in ans out 2>&-'
 fresh
 expect "cms 2>/dev/full" 1 $'1.0\n' "" '"$cms" in ans out 2>/dev/full'
 fresh
-expect "cms >&-" 1 "" $'translate:success\n' '"$cms" in ans out >&-'
+expect "cms >&-" 1 "" "$ok_cms" '"$cms" in ans out >&-'
 fresh
-expect "cms >/dev/full" 1 "" $'translate:success\n' '"$cms" in ans out >/dev/full'
+expect "cms >/dev/full" 1 "" "$ok_cms" '"$cms" in ans out >/dev/full'
 fresh
-expect "cms, dead pipe" 1 "" $'translate:success\n' "$dead_pipe"' "$cms" in ans out >&5'
+expect "cms, dead pipe" 1 "" "$ok_cms" "$dead_pipe"' "$cms" in ans out >&5'
 for answer in 'rm out' 'rm out; mkfifo out' 'rm out; ln -s /dev/zero out'; do
     fresh
-    expect "cms, output: $answer" 0 $'0.0\n' $'translate:wrong\n' "$answer; timeout 1 \"\$cms\" in ans out"
+    expect "cms, output: $answer" 0 $'0.0\n' "$no_output_cms" "$answer; timeout 1 \"\$cms\" in ans out"
 done
 fresh "$tiny" $'0 0\n'
-expect "cms <&-, output /dev/stdin" 0 $'0.0\n' $'translate:wrong\n' '"$cms" in ans /dev/stdin <&-'
+expect "cms <&-, output /dev/stdin" 0 $'0.0\n' "$no_output_cms" '"$cms" in ans /dev/stdin <&-'
 
 # ---- few descriptors: each program needs one for each file it reads at once, beside the
 # three standard streams. A dynamically linked program's loader needs one of its own: under
@@ -260,7 +262,7 @@ if [[ ${5:-} != --sanitized ]]; then
     expect "testlib, ulimit -n 6" 0 "" "" 'ulimit -n 6; "$testlib" in out ans result'
     expect_file "testlib, ulimit -n 6" result "$ok_testlib"
     fresh
-    expect "cms, ulimit -n 6" 0 $'1.0\n' $'translate:success\n' 'ulimit -n 6; "$cms" in ans out'
+    expect "cms, ulimit -n 6" 0 $'1.0\n' "$ok_cms" 'ulimit -n 6; "$cms" in ans out'
 
     fresh
     expect "icpc, ulimit -n 4" 1 "" "" 'ulimit -n 4; "$icpc" in ans feedback <out'
