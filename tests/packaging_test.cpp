@@ -1,0 +1,143 @@
+// What judge systems are given to build themselves, made by judges/bundle.py from the
+// sources as they stand, built with each system's own compile command and run on real
+// cases.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "run_program.hpp"
+#include "small_tasks.hpp"
+
+namespace dovu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::TempDir;
+using ProgramRun = testing::Run;
+
+const fs::path source_dir = SOURCE_DIR;
+
+ProgramRun shell(const std::string& command, const fs::path& directory,
+                 const fs::path& input = "/dev/null") {
+    return testing::run_program("/bin/sh", {"-c", command}, directory, input);
+}
+
+void bundle(const std::string& form, const std::string& front_end, const fs::path& to) {
+    const ProgramRun run = testing::run_program(
+        PYTHON3_PATH,
+        {(source_dir / "judges" / "bundle.py").string(), form,
+         (source_dir / "src" / "front_ends" / (front_end + "_main.cpp")).string(), to.string()},
+        source_dir);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+}
+
+// Runs an output validator of the ICPC format on one case in a scratch directory.
+struct IcpcRun {
+    int exit_status;
+    std::string team_message;
+};
+
+IcpcRun run_validator(const fs::path& validator, const std::string& task, const std::string& jury,
+                      const std::string& output, const std::vector<std::string>& flags = {}) {
+    const TempDir dir;
+    dir.write("in", task);
+    dir.write("ans", jury);
+    dir.write("out", output);
+    fs::create_directories(dir.path() / "feedback");
+    std::vector<std::string> args{"in", "ans", "feedback"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    const ProgramRun run =
+        testing::run_program(validator.string(), args, dir.path(), dir.path() / "out");
+    return {run.exit_status, read_file(dir.path() / "feedback" / "teammessage.txt")};
+}
+
+// problemtools (before 2025: g++ -std=gnu++17) and BAPCtools (g++ -std=gnu++23) compile
+// every source of the directory themselves and need no build script.
+TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
+    const TempDir package;
+    const fs::path validator = package.path() / "dovu";
+    bundle("flat", "icpc", validator);
+    for (const auto& entry : fs::directory_iterator(validator)) {
+        EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+        EXPECT_TRUE(entry.path().extension() == ".cpp" || entry.path().extension() == ".hpp")
+            << entry.path();
+    }
+    const struct {
+        const char* system;
+        std::string command;
+    } builds[] = {
+        {"problemtools", "g++ -g -O2 -std=gnu++17 -static -o ../problemtools *.cpp"},
+        {"BAPCtools", "g++ -g -O2 -std=gnu++23 -o ../bapctools *.cpp -Wall -Wfatal-errors"},
+    };
+    for (const auto& [system, command] : builds) {
+        SCOPED_TRACE(system);
+        const ProgramRun build = shell(command, validator);
+        ASSERT_EQ(build.exit_status, 0) << build.err;
+    }
+    const struct {
+        const char* name;
+        const std::string& task;
+        std::string jury;
+        std::string output;
+        int exit_status;
+        std::string team_message;
+    } cases[] = {
+        {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 42, "accepted\n"},
+        {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 43,
+         "constraint 2 not satisfied\n"},
+        {"trailing output", testing::solvable, "0 0 1\n", "0 0 1\n42\n", 43,
+         "extra output after the answer\n"},
+        {"NO SOLUTION in any spacing and case", testing::unsolvable, "NO SOLUTION\n",
+         "no\nsolution ", 42, "accepted\n"},
+    };
+    for (const char* binary : {"problemtools", "bapctools"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(binary) + ": " + c.name);
+            const IcpcRun run = run_validator(package.path() / binary, c.task, c.jury, c.output);
+            EXPECT_EQ(run.exit_status, c.exit_status);
+            EXPECT_EQ(run.team_message, c.team_message);
+        }
+    }
+}
+
+// Polygon, Codeforces-style systems, ejudge and DMOJ compile one checker file themselves.
+TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
+    const TempDir dir;
+    bundle("single", "testlib", dir.path() / "checker.cpp");
+    EXPECT_EQ(read_file(dir.path() / "checker.cpp").find("#include \""), std::string::npos);
+    const ProgramRun build = shell("g++ -O2 checker.cpp -o checker", dir.path());
+    ASSERT_EQ(build.exit_status, 0) << build.err;
+    const struct {
+        const char* name;
+        const std::string& task;
+        std::string jury;
+        std::string output;
+        int exit_status;
+        std::string message;
+    } cases[] = {
+        {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 0,
+         "ok 3 values satisfy all 2 constraints\n"},
+        {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 1,
+         "wrong answer constraint 2 not satisfied: value[2] - value[3] = 6 > -1\n"},
+        {"extra information", testing::unsolvable, "NO SOLUTION\n", "NO SOLUTION\nx\n", 2,
+         "wrong output format Extra information in the output file after the answer: \"x\"\n"},
+        {"rejected jury answer", testing::unsolvable, "0 0\n", "NO SOLUTION\n", 3,
+         "FAIL jury answer rejected: the task has no solution: constraints 1, 2 add up to -1 "
+         "around a cycle; the answer's first line is \"0 0\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("in", c.task);
+        dir.write("ans", c.jury);
+        dir.write("out", c.output);
+        const ProgramRun run = testing::run_program((dir.path() / "checker").string(),
+                                                    {"in", "out", "ans"}, dir.path());
+        EXPECT_EQ(run.exit_status, c.exit_status);
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
+}  // namespace
+}  // namespace dovu
