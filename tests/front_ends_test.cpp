@@ -323,19 +323,5 @@ TEST(Cms, TakesTheArgumentOfBatchAndOutput) {
     EXPECT_EQ(c.cms({"batch", "more"}).exit_status, 1);
 }
 
-TEST(IcpcPackage, BuildScriptMakesAWorkingValidator) {
-    const TempDir validator;
-    fs::copy(fs::path(SOURCE_DIR) / "src", validator.path() / "src", fs::copy_options::recursive);
-    fs::copy(fs::path(SOURCE_DIR) / "judges" / "icpc" / "build", validator.path());
-    ASSERT_EQ(testing::run_program("/bin/sh", {"build"}, validator.path()).exit_status, 0);
-    const Case c(solvable, "0 7 1\n", solvable_jury);
-    fs::create_directories(c.dir.path() / "feedback");
-    const ProgramRun run =
-        testing::run_program((validator.path() / "run").string(), {"in", "ans", "feedback"},
-                             c.dir.path(), c.dir.path() / "out");
-    EXPECT_EQ(run.exit_status, 43);
-    EXPECT_EQ(c.feedback("teammessage.txt"), "constraint 2 not satisfied\n");
-}
-
 }  // namespace
 }  // namespace dovu

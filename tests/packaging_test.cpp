@@ -1,6 +1,6 @@
 // What judge systems are given to build themselves, made by judges/bundle.py from the
 // sources as they stand, built with each system's own compile command and run on real
-// cases.
+// cases; then the example problem package judged end to end.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,19 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
             EXPECT_EQ(run.team_message, c.team_message);
         }
     }
+}
+
+// DOMjudge runs the build script beside the sources, in their directory.
+TEST(IcpcValidatorDirectory, BuildScriptBuildsItToo) {
+    const TempDir validator;
+    bundle("flat", "icpc", validator.path());
+    fs::copy(source_dir / "judges" / "icpc" / "build", validator.path());
+    const ProgramRun build = shell("./build", validator.path());
+    ASSERT_EQ(build.exit_status, 0) << build.err;
+    const IcpcRun run =
+        run_validator(validator.path() / "run", testing::solvable, "0 0 1\n", "0 7 1\n");
+    EXPECT_EQ(run.exit_status, 43);
+    EXPECT_EQ(run.team_message, "constraint 2 not satisfied\n");
 }
 
 // Polygon, Codeforces-style systems, ejudge and DMOJ compile one checker file themselves.
