@@ -152,5 +152,65 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     }
 }
 
+// The example package with its validator made as above: every input passes the input
+// validator, every jury answer passes the output validator with both strict flags (as
+// BAPCtools checks answers), the accepted submission is accepted on every case and the
+// wrong one rejected on some.
+TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
+    const TempDir work;
+    const fs::path package = work.path() / "dovu";
+    fs::copy(source_dir / "examples" / "dovu", package, fs::copy_options::recursive);
+    bundle("flat", "icpc", package / "output_validators" / "dovu");
+    const std::string compile = "g++ -g -O2 -std=gnu++17 -static -o ";
+    const struct {
+        fs::path sources;
+        const char* binary;
+    } programs[] = {
+        {package / "output_validators" / "dovu", "output_validator"},
+        {package / "input_validators" / "validate", "input_validator"},
+        {package / "submissions" / "accepted", "accepted"},
+        {package / "submissions" / "wrong_answer", "wrong_answer"},
+    };
+    for (const auto& [sources, binary] : programs) {
+        const ProgramRun build =
+            shell(compile + (work.path() / binary).string() + " *.cpp", sources);
+        ASSERT_EQ(build.exit_status, 0) << binary << ": " << build.err;
+    }
+    const fs::path validator = work.path() / "output_validator";
+    int cases = 0;
+    int rejected = 0;
+    for (const char* group : {"sample", "secret"}) {
+        for (const auto& entry : fs::directory_iterator(package / "data" / group)) {
+            const fs::path in = entry.path();
+            if (in.extension() != ".in") {
+                continue;
+            }
+            SCOPED_TRACE(in.filename().string() + " in " + group);
+            ++cases;
+            const std::string task = read_file(in);
+            const std::string jury = read_file(fs::path(in).replace_extension(".ans"));
+            EXPECT_EQ(testing::run_program((work.path() / "input_validator").string(), {},
+                                           work.path(), in)
+                          .exit_status,
+                      42);
+            EXPECT_EQ(run_validator(validator, task, jury, jury,
+                                    {"case_sensitive", "space_change_sensitive"})
+                          .exit_status,
+                      42);
+            for (const char* submission : {"accepted", "wrong_answer"}) {
+                const ProgramRun solved =
+                    testing::run_program((work.path() / submission).string(), {}, work.path(), in);
+                ASSERT_EQ(solved.exit_status, 0) << submission;
+                const int verdict = run_validator(validator, task, jury, solved.out).exit_status;
+                EXPECT_TRUE(verdict == 42 || verdict == 43) << submission;
+                EXPECT_TRUE(verdict == 42 || submission != std::string("accepted"));
+                rejected += verdict == 43;
+            }
+        }
+    }
+    EXPECT_GE(cases, 3);
+    EXPECT_GE(rejected, 1);
+}
+
 }  // namespace
 }  // namespace dovu
