@@ -6,7 +6,7 @@ namespace dovu {
 namespace {
 
 constexpr std::string_view own_files = "judges/icpc/package/";
-constexpr std::string_view build_script = "judges/icpc/build-flat";
+constexpr std::string_view build_script = "judges/icpc/build";
 
 struct Validator {
     std::string_view folder;
