@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """CPU time (user + system) judge systems spend compiling the checker they are given.
 
-Usage: bench/compile_time.py [--repeat R] [--cxx g++]
-Prints a Markdown table of medians over R runs, taken in turn: the single-file testlib
-checker as `g++ -O2 file.cpp` builds it and as DMOJ builds a bridged checker, the same
-sources compiled one by one as from the flat directory, and the floor: a file holding only
-the standard includes of the single file, which no checker using them can go below.
+Usage: bench/compile_time.py [--repeat R] [--cxx g++] [--package build/bin/dovu-package]
+Prints a Markdown table of medians over R runs, taken in turn, of what dovu-package writes:
+the single-file testlib checker as `g++ -O2 file.cpp` builds it and as DMOJ builds a bridged
+checker, the ICPC output validator's sources compiled one by one from its flat directory,
+and the floor: a file holding only the standard includes of the single file, which no
+checker using them can go below.
 """
 import argparse
 import os
@@ -13,12 +14,10 @@ import re
 import resource
 import statistics
 import subprocess
-import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-MAIN = os.path.join(ROOT, "src", "front_ends", "testlib_main.cpp")
 
 
 def cpu_seconds(command, cwd):
@@ -32,11 +31,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--cxx", default="g++")
+    parser.add_argument("--package", default=os.path.join(ROOT, "build", "bin", "dovu-package"))
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as work:
-        bundle = [sys.executable, os.path.join(ROOT, "judges", "bundle.py")]
-        subprocess.run(bundle + ["single", MAIN, os.path.join(work, "checker.cpp")], check=True)
-        subprocess.run(bundle + ["flat", MAIN, os.path.join(work, "flat")], check=True)
+        package = [args.package]
+        subprocess.run(package + ["--testlib-checker", os.path.join(work, "checker.cpp")],
+                       check=True)
+        subprocess.run(package + ["--output-validator", os.path.join(work, "flat")], check=True)
         with open(os.path.join(work, "checker.cpp")) as single:
             includes = sorted(set(re.findall(r"^#include <[^>]+>$", single.read(), re.M)))
         with open(os.path.join(work, "floor.cpp"), "w") as floor:
@@ -47,7 +48,7 @@ def main():
             ("single file, DMOJ (`-std=c++20 -march=native`)",
              f"{cxx} -Wall checker.cpp -DONLINE_JUDGE -O2 -lm -march=native -std=c++20 -s "
              "-o checker", work),
-            ("flat sources one by one, `g++ -O2 -c`",
+            ("output validator's flat sources one by one, `g++ -O2 -c`",
              f"for f in *.cpp; do {cxx} -O2 -c $f -o /dev/null || exit 1; done",
              os.path.join(work, "flat")),
             ("floor: the standard includes alone", f"{cxx} -O2 floor.cpp -o floor", work),

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "flat_sources.hpp"
+#include "program_sources.hpp"
 #include "test_families.hpp"
 #include "test_plan.hpp"
 
@@ -40,6 +40,29 @@ TEST(FlatSources, FollowTheIncludesAndTheSourcesOfHeaders) {
     EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const SourceFile& source) {
         return source.name == "local.hpp" && source.text == "#pragma once\n";
     }));
+}
+
+// Each file after what it includes, so that one file of them all compiles; in it the headers
+// come first and lose their #pragma once, and no file keeps an #include "...".
+TEST(SingleSource, EachFileAfterWhatItIncludes) {
+    const EmbeddedFile files[] = {
+        {"src/main.cpp", "#include \"b.hpp\"\n#include <cstdio>\nint main() {}\n"},
+        {"src/b.hpp", "#pragma once\n#include \"a.hpp\"\nint b();\n"},
+        {"src/b.cpp", "#include \"b.hpp\"\nint b() { return a; }\n"},
+        {"src/a.hpp", "  #  pragma once\n#include <vector>\ninline int a = 1;"},
+    };
+    const auto sources = std::get<std::vector<SourceFile>>(flat_sources(files, "src/main.cpp"));
+    std::vector<std::string_view> order;
+    for (const SourceFile& source : sources) {
+        order.push_back(source.name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string_view>{"a.hpp", "b.hpp", "b.cpp", "main.cpp"}));
+    EXPECT_EQ(single_source(sources),
+              "// Written by dovu-package from the sources of the dovu checker.\n"
+              "// a.hpp\n#include <vector>\ninline int a = 1;\n"
+              "// b.hpp\nint b();\n"
+              "// b.cpp\nint b() { return a; }\n"
+              "// main.cpp\n#include <cstdio>\nint main() {}\n");
 }
 
 TEST(FlatSources, SayWhatIsMissingOrAmbiguous) {

@@ -109,8 +109,21 @@ TEST(DovuPackage, NeverWritesOverAnything) {
     const testing::Run run = run_program(PACKAGE_PATH, {"."}, dir.path());
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.err, "dovu-package: . is not empty\n");
-    EXPECT_EQ(run_program(PACKAGE_PATH, {"x", "--format", "polygon"}, dir.path()).exit_status, 2);
-    EXPECT_EQ(run_program(PACKAGE_PATH, {}, dir.path()).exit_status, 2);
+    for (const char* option : {"--input-validator", "--output-validator", "--submissions"}) {
+        SCOPED_TRACE(option);
+        const testing::Run part = run_program(PACKAGE_PATH, {option, "."}, dir.path());
+        EXPECT_EQ(part.exit_status, 1);
+        EXPECT_EQ(part.err, "dovu-package: . is not empty\n");
+    }
+    const testing::Run checker =
+        run_program(PACKAGE_PATH, {"--testlib-checker", "old"}, dir.path());
+    EXPECT_EQ(checker.exit_status, 1);
+    EXPECT_EQ(checker.err, "dovu-package: old exists already\n");
+    EXPECT_EQ(read_file(dir.path() / "old"), "");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"x", "--format", "polygon"}, {"--testlib-checker"}, {"--checker", "x"}}) {
+        EXPECT_EQ(run_program(PACKAGE_PATH, args, dir.path()).exit_status, 2);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// What judge systems are given to build themselves, made by judges/bundle.py from the
-// sources as they stand, built with each system's own compile command and run on real
-// cases; then the example problem package judged end to end.
+// What judge systems are given to build themselves, written by dovu-package, built with
+// each system's own compile command and run on real cases; then the example problem
+// package, completed by dovu-package, judged end to end.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "run_program.hpp"
 #include "small_tasks.hpp"
@@ -17,19 +18,13 @@ using testing::read_file;
 using testing::TempDir;
 using ProgramRun = testing::Run;
 
-const fs::path source_dir = SOURCE_DIR;
-
 ProgramRun shell(const std::string& command, const fs::path& directory,
                  const fs::path& input = "/dev/null") {
     return testing::run_program("/bin/sh", {"-c", command}, directory, input);
 }
 
-void bundle(const std::string& form, const std::string& front_end, const fs::path& to) {
-    const ProgramRun run = testing::run_program(
-        PYTHON3_PATH,
-        {(source_dir / "judges" / "bundle.py").string(), form,
-         (source_dir / "src" / "front_ends" / (front_end + "_main.cpp")).string(), to.string()},
-        source_dir);
+void write_with_dovu_package(const std::string& option, const fs::path& to) {
+    const ProgramRun run = testing::run_program(PACKAGE_PATH, {option, to.string()}, "/");
     ASSERT_EQ(run.exit_status, 0) << run.err;
 }
 
@@ -56,12 +51,13 @@ IcpcRun run_validator(const fs::path& validator, const std::string& task, const 
 // problemtools (before 2025: g++ -std=gnu++17) and BAPCtools (g++ -std=gnu++23) compile
 // every source of the directory themselves and need no build script.
 TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
-    const TempDir package;
-    const fs::path validator = package.path() / "dovu";
-    bundle("flat", "icpc", validator);
+    const TempDir work;
+    const fs::path validator = work.path() / "dovu";
+    write_with_dovu_package("--output-validator", validator);
     for (const auto& entry : fs::directory_iterator(validator)) {
         EXPECT_TRUE(entry.is_regular_file()) << entry.path();
-        EXPECT_TRUE(entry.path().extension() == ".cpp" || entry.path().extension() == ".hpp")
+        EXPECT_TRUE(entry.path().extension() == ".cpp" || entry.path().extension() == ".hpp" ||
+                    entry.path().filename() == "build")
             << entry.path();
     }
     const struct {
@@ -95,7 +91,7 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
     for (const char* binary : {"problemtools", "bapctools"}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(binary) + ": " + c.name);
-            const IcpcRun run = run_validator(package.path() / binary, c.task, c.jury, c.output);
+            const IcpcRun run = run_validator(work.path() / binary, c.task, c.jury, c.output);
             EXPECT_EQ(run.exit_status, c.exit_status);
             EXPECT_EQ(run.team_message, c.team_message);
         }
@@ -104,13 +100,12 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
 
 // DOMjudge runs the build script beside the sources, in their directory.
 TEST(IcpcValidatorDirectory, BuildScriptBuildsItToo) {
-    const TempDir validator;
-    bundle("flat", "icpc", validator.path());
-    fs::copy(source_dir / "judges" / "icpc" / "build", validator.path());
-    const ProgramRun build = shell("./build", validator.path());
+    const TempDir work;
+    const fs::path validator = work.path() / "dovu";
+    write_with_dovu_package("--output-validator", validator);
+    const ProgramRun build = shell("./build", validator);
     ASSERT_EQ(build.exit_status, 0) << build.err;
-    const IcpcRun run =
-        run_validator(validator.path() / "run", testing::solvable, "0 0 1\n", "0 7 1\n");
+    const IcpcRun run = run_validator(validator / "run", testing::solvable, "0 0 1\n", "0 7 1\n");
     EXPECT_EQ(run.exit_status, 43);
     EXPECT_EQ(run.team_message, "constraint 2 not satisfied\n");
 }
@@ -118,7 +113,7 @@ TEST(IcpcValidatorDirectory, BuildScriptBuildsItToo) {
 // Polygon, Codeforces-style systems, ejudge and DMOJ compile one checker file themselves.
 TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     const TempDir dir;
-    bundle("single", "testlib", dir.path() / "checker.cpp");
+    write_with_dovu_package("--testlib-checker", dir.path() / "checker.cpp");
     EXPECT_EQ(read_file(dir.path() / "checker.cpp").find("#include \""), std::string::npos);
     const ProgramRun build = shell("g++ -O2 checker.cpp -o checker", dir.path());
     ASSERT_EQ(build.exit_status, 0) << build.err;
@@ -152,33 +147,46 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     }
 }
 
-// The example package with its validator made as above: every input passes the input
-// validator, every jury answer passes the output validator with both strict flags (as
-// BAPCtools checks answers), the accepted submission is accepted on every case and the
-// wrong one rejected on some.
+// The example package, its validators and submissions written into it as above, all built
+// as problemtools builds them: every input passes the input validator, every jury answer
+// passes the output validator with both strict flags (as BAPCtools checks answers), the
+// accepted submission is accepted on every case and each wrong one rejected on some.
 TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
     const TempDir work;
     const fs::path package = work.path() / "dovu";
-    fs::copy(source_dir / "examples" / "dovu", package, fs::copy_options::recursive);
-    bundle("flat", "icpc", package / "output_validators" / "dovu");
+    fs::copy(EXAMPLE_DIR, package, fs::copy_options::recursive);
+    write_with_dovu_package("--input-validator", package / "input_validators" / "dovu");
+    write_with_dovu_package("--output-validator", package / "output_validators" / "dovu");
+    write_with_dovu_package("--submissions", package / "submissions");
+    // The example keeps to the 16-bit bounds, where values in 32 bits are right.
+    ASSERT_TRUE(fs::remove(package / "submissions" / "wrong_answer" / "values_in_32_bits.cpp"));
     const std::string compile = "g++ -g -O2 -std=gnu++17 -static -o ";
     const struct {
         fs::path sources;
         const char* binary;
     } programs[] = {
         {package / "output_validators" / "dovu", "output_validator"},
-        {package / "input_validators" / "validate", "input_validator"},
-        {package / "submissions" / "accepted", "accepted"},
-        {package / "submissions" / "wrong_answer", "wrong_answer"},
+        {package / "input_validators" / "dovu", "input_validator"},
     };
     for (const auto& [sources, binary] : programs) {
         const ProgramRun build =
             shell(compile + (work.path() / binary).string() + " *.cpp", sources);
         ASSERT_EQ(build.exit_status, 0) << binary << ": " << build.err;
     }
+    std::map<std::string, bool> submissions;  // by name, whether it is to be accepted
+    for (const char* verdict : {"accepted", "wrong_answer"}) {
+        for (const auto& entry : fs::directory_iterator(package / "submissions" / verdict)) {
+            const std::string name = entry.path().stem().string();
+            const ProgramRun build = shell(
+                compile + (work.path() / name).string() + " " + entry.path().string(), work.path());
+            ASSERT_EQ(build.exit_status, 0) << name << ": " << build.err;
+            submissions[name] = verdict == std::string("accepted");
+        }
+    }
+    ASSERT_GE(submissions.size(), 2u);
     const fs::path validator = work.path() / "output_validator";
     int cases = 0;
-    int rejected = 0;
+    std::map<std::string, int> rejected;
     for (const char* group : {"sample", "secret"}) {
         for (const auto& entry : fs::directory_iterator(package / "data" / group)) {
             const fs::path in = entry.path();
@@ -197,19 +205,22 @@ TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
                                     {"case_sensitive", "space_change_sensitive"})
                           .exit_status,
                       42);
-            for (const char* submission : {"accepted", "wrong_answer"}) {
+            for (const auto& [submission, accepted] : submissions) {
+                SCOPED_TRACE(submission);
                 const ProgramRun solved =
                     testing::run_program((work.path() / submission).string(), {}, work.path(), in);
-                ASSERT_EQ(solved.exit_status, 0) << submission;
+                ASSERT_EQ(solved.exit_status, 0);
                 const int verdict = run_validator(validator, task, jury, solved.out).exit_status;
-                EXPECT_TRUE(verdict == 42 || verdict == 43) << submission;
-                EXPECT_TRUE(verdict == 42 || submission != std::string("accepted"));
-                rejected += verdict == 43;
+                EXPECT_TRUE(verdict == 42 || verdict == 43);
+                EXPECT_TRUE(verdict == 42 || !accepted);
+                rejected[submission] += verdict == 43;
             }
         }
     }
     EXPECT_GE(cases, 3);
-    EXPECT_GE(rejected, 1);
+    for (const auto& [submission, accepted] : submissions) {
+        EXPECT_TRUE(accepted || rejected[submission] > 0) << submission;
+    }
 }
 
 }  // namespace

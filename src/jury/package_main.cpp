@@ -1,35 +1,85 @@
 // dovu-package DIR [--format icpc]
+// dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
+// dovu-package --testlib-checker FILE
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
 // empty, in the ICPC problem package format (Kattis, DOMjudge): problem.yaml with custom
 // validation, the sample and secret tests of the default plan with their jury answers, the
 // input and output validators as sources that the judge system builds, a reference solution
-// and two wrong ones.
+// and two wrong ones. For a package made some other way, the options write one part of it
+// into DIR: a validator's sources side by side with the script that builds them, or the
+// submissions' folders. --testlib-checker writes checker-testlib as one source file that a
+// bare `g++ -O2 FILE` builds, for the systems that compile a single checker file.
 //
-// Exit status: 0 when the package was written; 1 when it could not be; 2 on bad arguments.
+// Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "standard_streams.hpp"
 #include "write_package.hpp"
 
+namespace {
+
+constexpr const char* usage =
+    "usage: dovu-package DIR [--format icpc]          a complete ICPC problem package\n"
+    "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
+    "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
+    "       dovu-package --submissions DIR            accepted/ and wrong_answer/\n"
+    "       dovu-package --testlib-checker FILE       checker-testlib as one source file\n";
+
+struct Part {
+    std::string_view option;
+    std::string_view folder;  // within a complete package
+};
+
+constexpr Part parts[] = {
+    {"--input-validator", "input_validators/dovu/"},
+    {"--output-validator", "output_validators/dovu/"},
+    {"--submissions", "submissions/"},
+};
+
+// Writes what the arguments ask for: why it could not, or nothing; no value when they ask
+// for nothing this program writes.
+std::optional<std::string> write(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    const bool format_given =
+        argc == 4 && std::string_view(argv[2]) == "--format" && std::string_view(argv[3]) == "icpc";
+    if ((argc == 2 || format_given) && !first.starts_with("--")) {
+        return dovu::write_package(argv[1]);
+    }
+    if (argc != 3) {
+        return std::nullopt;
+    }
+    if (first == "--testlib-checker") {
+        return dovu::write_testlib_checker(argv[2]);
+    }
+    for (const auto& [option, folder] : parts) {
+        if (first == option) {
+            return dovu::write_package_folder(folder, argv[2]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-package: cannot open /dev/null onto a closed standard stream\n");
         return 1;
     }
-    const bool format_given = argc == 4 && std::string_view(argv[2]) == "--format";
-    if (!(argc == 2 || (format_given && std::string_view(argv[3]) == "icpc"))) {
-        std::fprintf(stderr, "usage: dovu-package DIR [--format icpc]\n");
-        return 2;
-    }
     try {
-        const std::string error = dovu::write_package(argv[1]);
-        if (!error.empty()) {
-            std::fprintf(stderr, "dovu-package: %s\n", error.c_str());
+        const std::optional<std::string> error = write(argc, argv);
+        if (!error) {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+        if (!error->empty()) {
+            std::fprintf(stderr, "dovu-package: %s\n", error->c_str());
             return 1;
         }
     } catch (const std::bad_alloc&) {

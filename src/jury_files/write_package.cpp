@@ -5,6 +5,7 @@
 
 #include "embedded_files.hpp"
 #include "package_files.hpp"
+#include "program_sources.hpp"
 #include "task_families.hpp"
 #include "test_plan.hpp"
 #include "write_test.hpp"
@@ -58,11 +59,15 @@ std::string write_tests(const fs::path& dir) {
     return "";
 }
 
+bool holds_anything(const std::string& dir) {
+    std::error_code error;
+    return fs::exists(dir, error) && !fs::is_empty(dir, error);
+}
+
 }  // namespace
 
 std::string write_package(const std::string& dir) {
-    std::error_code error;
-    if (fs::exists(dir, error) && !fs::is_empty(dir, error)) {
+    if (holds_anything(dir)) {
         return dir + " is not empty";
     }
     const auto files = package_files(embedded_files());
@@ -71,6 +76,35 @@ std::string write_package(const std::string& dir) {
     }
     std::string failure = write_files(dir, std::get<std::vector<PackageFile>>(files));
     return failure.empty() ? write_tests(dir) : failure;
+}
+
+std::string write_package_folder(std::string_view folder, const std::string& dir) {
+    if (holds_anything(dir)) {
+        return dir + " is not empty";
+    }
+    const auto files = package_files(embedded_files());
+    if (const auto* missing = std::get_if<std::string>(&files)) {
+        return *missing;
+    }
+    std::vector<PackageFile> in_folder;
+    for (const PackageFile& file : std::get<std::vector<PackageFile>>(files)) {
+        if (file.path.starts_with(folder)) {
+            in_folder.push_back({file.path.substr(folder.size()), file.text, file.executable});
+        }
+    }
+    return write_files(dir, in_folder);
+}
+
+std::string write_testlib_checker(const std::string& file) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error))) {
+        return file + " exists already";
+    }
+    const auto sources = flat_sources(embedded_files(), "src/front_ends/testlib_main.cpp");
+    if (const auto* missing = std::get_if<std::string>(&sources)) {
+        return *missing;
+    }
+    return write_file(file, single_source(std::get<std::vector<SourceFile>>(sources)));
 }
 
 }  // namespace dovu

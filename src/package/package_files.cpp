@@ -1,6 +1,6 @@
 #include "package_files.hpp"
 
-#include "flat_sources.hpp"
+#include "program_sources.hpp"
 
 namespace dovu {
 namespace {

@@ -1,4 +1,4 @@
-#include "flat_sources.hpp"
+#include "program_sources.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -16,21 +16,41 @@ std::string_view name_of(std::string_view path) {
     return path.substr(folder_of(path).size());
 }
 
+// Takes `word` off the start of `line`, after any blanks, if it stands there.
+bool take(std::string_view& line, std::string_view word) {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (!line.starts_with(word)) {
+        return false;
+    }
+    line.remove_prefix(word.size());
+    return true;
+}
+
 // The name a line includes with #include "...", if it is such a line.
 std::optional<std::string_view> included(std::string_view line) {
-    const auto words = [&line](std::string_view word) {
-        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-        if (!line.starts_with(word)) {
-            return false;
-        }
-        line.remove_prefix(word.size());
-        return true;
-    };
-    if (!words("#") || !words("include") || !words("\"")) {
+    if (!take(line, "#") || !take(line, "include") || !take(line, "\"")) {
         return std::nullopt;
     }
     const std::size_t end = line.find('"');
     return end == std::string_view::npos ? std::nullopt : std::optional(line.substr(0, end));
+}
+
+bool is_pragma_once(std::string_view line) {
+    return take(line, "#") && take(line, "pragma") && take(line, "once") &&
+           line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Calls `use` with each line of `text`, without its line end.
+template <typename Use>
+bool each_line(std::string_view text, Use use) {
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (!use(rest.substr(0, end))) {
+            return false;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return true;
 }
 
 class Program {
@@ -47,15 +67,14 @@ public:
             error = "two files named " + std::string(name) + " would lie side by side";
             return false;
         }
-        sources_.push_back({name, file.text});
-        for (std::string_view rest = file.text; !rest.empty();) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const auto header = included(rest.substr(0, end));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            if (header && !visit_included(*header, file.path)) {
-                return false;
-            }
+        const bool all_found = each_line(file.text, [&](std::string_view line) {
+            const auto header = included(line);
+            return !header || visit_included(*header, file.path);
+        });
+        if (!all_found) {
+            return false;
         }
+        sources_.push_back({name, file.text});
         if (file.path.ends_with(".hpp")) {
             const std::string source =
                 std::string(file.path.substr(0, file.path.size() - 4)) + ".cpp";
@@ -120,6 +139,24 @@ std::variant<std::vector<SourceFile>, std::string> flat_sources(std::span<const 
         return program.error;
     }
     return std::move(program).sources();
+}
+
+std::string single_source(const std::vector<SourceFile>& sources) {
+    std::vector<SourceFile> ordered = sources;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const SourceFile& file) { return file.name.ends_with(".hpp"); });
+    std::string text = "// Written by dovu-package from the sources of the dovu checker.\n";
+    for (const SourceFile& file : ordered) {
+        text += "// " + std::string(file.name) + "\n";
+        each_line(file.text, [&text](std::string_view line) {
+            if (!included(line) && !is_pragma_once(line)) {
+                text += line;
+                text += '\n';
+            }
+            return true;
+        });
+    }
+    return text;
 }
 
 }  // namespace dovu
