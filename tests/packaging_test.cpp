@@ -48,8 +48,8 @@ IcpcRun run_validator(const fs::path& validator, const std::string& task, const 
     return {run.exit_status, read_file(dir.path() / "feedback" / "teammessage.txt")};
 }
 
-// problemtools (before 2025: g++ -std=gnu++17) and BAPCtools (g++ -std=gnu++23) compile
-// every source of the directory themselves and need no build script.
+// Without the build script, problemtools (before 2025: g++ -std=gnu++17) and BAPCtools
+// (g++ -std=gnu++23) compile every source of the directory themselves.
 TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
     const TempDir work;
     const fs::path validator = work.path() / "dovu";
