@@ -4,6 +4,8 @@
 #include <numeric>
 #include <vector>
 
+#include "shortest_path_tree.hpp"
+
 namespace dovu {
 namespace {
 
@@ -18,69 +20,6 @@ enum Mark : unsigned char {
     labeled = 1,  // improved since it was last scanned
     on_path = 2,  // on the current search path of the pass order
     pending = 4,  // in the current pass order, not yet reached
-};
-
-// The shortest-path tree as a preorder list with depths, so the subtree of a variable is the
-// run of variables after it that lie deeper. When a bound improves, the variables below it
-// hold stale bounds: they leave the tree and are not scanned until they improve again
-// (Tarjan's subtree disassembly). Finding the improving variable among them proves a
-// negative cycle the moment it forms.
-class ShortestPathTree {
-public:
-    static constexpr std::int32_t root = 0;
-
-    // Every variable hangs from the root.
-    explicit ShortestPathTree(std::int32_t n) : nodes_(n + 1) {
-        for (std::int32_t v = 0; v <= n; ++v) {
-            nodes_[v] = {v == n ? root : v + 1, v == root ? n : v - 1, -1, v == root ? 0 : 1};
-        }
-    }
-
-    bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
-    void prefetch(std::int32_t v) const { __builtin_prefetch(&nodes_[v]); }
-    std::int32_t parent_edge(std::int32_t v) const { return nodes_[v].parent_edge; }
-
-    // Hangs v below u through `edge` after v's bound improved by way of u; false when u is v
-    // or lies below v, that is, when the edge closes a negative cycle.
-    bool reattach(std::int32_t v, std::int32_t u, std::int32_t edge) {
-        if (v == u) {
-            return false;
-        }
-        Node& moved = nodes_[v];
-        if (moved.depth > 0) {
-            std::int32_t w = moved.next;
-            while (nodes_[w].depth > moved.depth) {
-                if (w == u) {
-                    return false;
-                }
-                nodes_[w].depth = out_of_tree;
-                w = nodes_[w].next;
-            }
-            nodes_[moved.prev].next = w;
-            nodes_[w].prev = moved.prev;
-        }
-        Node& parent = nodes_[u];
-        moved.prev = u;
-        moved.next = parent.next;
-        nodes_[parent.next].prev = v;
-        parent.next = v;
-        moved.depth = parent.depth + 1;
-        moved.parent_edge = edge;
-        return true;
-    }
-
-private:
-    static constexpr std::int32_t out_of_tree = -1;
-
-    // Kept together: an improvement touches all of them at once.
-    struct Node {
-        std::int32_t next;
-        std::int32_t prev;
-        std::int32_t parent_edge;
-        std::int32_t depth;  // 0 for the root, out_of_tree for a variable that left the tree
-    };
-
-    LargeVector<Node> nodes_;
 };
 
 // Orders the variables of a pass so that bound improvements flow forward within it (after
@@ -138,27 +77,15 @@ private:
     std::vector<Step> path_;
 };
 
-// The tree path from v down to u, then the edge from u back to v.
-std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph,
-                                        const ShortestPathTree& tree, std::int32_t v,
-                                        std::int32_t u, std::int32_t closing_edge) {
-    std::vector<std::int32_t> cycle;
-    for (std::int32_t w = u; w != v;) {
-        const std::int32_t k = graph.edges[tree.parent_edge(w)].constraint;
-        cycle.push_back(k + 1);
-        w = task.constraints()[k].b;
-    }
-    std::reverse(cycle.begin(), cycle.end());
-    cycle.push_back(graph.edges[closing_edge].constraint + 1);
-    return cycle;
-}
-
 }  // namespace
 
 Feasibility topological_passes(const Task& task, const Adjacency& graph) {
     const std::int32_t n = task.stored_variables();
     LargeVector<std::int64_t> D(n + 1, 0);
     ShortestPathTree tree(n);
+    for (std::int32_t v = 1; v <= n; ++v) {
+        tree.hang_from_root(v);
+    }
     LargeVector<unsigned char> marks(n + 1, labeled);
     PassOrder pass_order;
     std::vector<std::int32_t> labeled_list(n);
