@@ -8,6 +8,7 @@
 #include <random>
 
 #include "adjacency.hpp"
+#include "fifo_bellman_ford.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "task_families.hpp"
@@ -230,7 +231,7 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
 }
 
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
-// sweeps whenever they decide, the passes always.
+// sweeps whenever they decide, the passes and FIFO Bellman-Ford always.
 TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
     std::mt19937 random(99);
     for (int round = 0; round < 6000; ++round) {
@@ -242,6 +243,9 @@ TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
         const Feasibility passes = topological_passes(task, graph);
         ASSERT_EQ(passes.solvable(), expected);
         ASSERT_TRUE(witness_holds(task, passes));
+        const Feasibility fifo = fifo_bellman_ford(task, graph);
+        ASSERT_EQ(fifo.solvable(), expected);
+        ASSERT_TRUE(witness_holds(task, fifo));
         if (const auto sweeps = sweep_in_number_order(graph, task.stored_variables()).decided) {
             ASSERT_EQ(sweeps->solvable(), expected);
             ASSERT_TRUE(witness_holds(task, *sweeps));
