@@ -1,10 +1,11 @@
 #include "topological_passes.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <span>
 #include <vector>
 
 #include "shortest_path_tree.hpp"
+#include "strong_components.hpp"
 
 namespace dovu {
 namespace {
@@ -15,32 +16,46 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
-// What a pass knows of each variable, one byte each so the marks stay in cache.
+// What the passes know of each variable, one byte each so the marks stay in cache.
 enum Mark : unsigned char {
     labeled = 1,  // improved since it was last scanned
     on_path = 2,  // on the current search path of the pass order
     pending = 4,  // in the current pass order, not yet reached
+    member = 8,   // in the component being settled
 };
 
-// Orders the variables of a pass so that bound improvements flow forward within it (after
-// Goldberg and Radzik): the variables reachable from the labeled ones along arcs that
-// improve a bound now, or that hang a variable in the tree and will improve it once its
-// parent improves, each placed after every variable that can improve it. Arcs back onto
-// the search path are ignored: the order only speeds the passes up, and a negative cycle
-// is caught by the tree.
+// Orders the variables of a pass so that bound improvements flow forward within it: those
+// reachable from the labeled ones along constraints of the component that improve a bound
+// now, and from there on also along those that hold with equality, which improve a bound
+// once their own variable improves, each placed after every variable that can improve it.
+// A labeled variable itself takes only constraints that improve now: its bound is newer
+// than the ones it meets with equality, so these came from elsewhere. A variable out of the
+// tree is placed but not searched from: its bound is stale and will improve this pass, but
+// what it leads to waits for the next one, so that corrections that follow one another down
+// long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
+// onto the search path are ignored: the order only speeds the passes up, and a negative
+// cycle is caught by the tree.
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    void build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
-               const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-               LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
+    // Returns its work.
+    std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
+                       const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
+                       LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
         order.clear();
+        std::int64_t work = 0;
         for (const std::int32_t root : roots) {
-            if ((marks[root] & (on_path | pending)) == 0) {
-                search_from(root, graph, D, tree, marks, order);
+            if ((marks[root] & (on_path | pending)) != 0) {
+                continue;
+            }
+            // A variable that improves nothing needs no scan: then the search placed it alone.
+            if (!search_from(root, graph, D, tree, marks, order, work)) {
+                order.pop_back();
+                marks[root] &= ~(pending | labeled);
             }
         }
         std::reverse(order.begin(), order.end());
+        return work;
     }
 
 private:
@@ -49,11 +64,23 @@ private:
         std::int32_t next_edge;
     };
 
-    void search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
+    // Whether the root improves a bound of the component; adds to `work`.
+    bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
                      const ShortestPathTree& tree, LargeVector<unsigned char>& marks,
-                     std::vector<std::int32_t>& order) {
-        path_.push_back({root, graph.first[root]});
-        marks[root] |= on_path;
+                     std::vector<std::int32_t>& order, std::int64_t& work) {
+        bool improves = false;
+        const auto enter = [&](std::int32_t v) {
+            if (!tree.contains(v)) {
+                marks[v] |= pending;
+                order.push_back(v);
+                ++work;
+                return;
+            }
+            marks[v] |= on_path;
+            path_.push_back({v, graph.first[v]});
+            work += graph.first[v + 1] - graph.first[v] + 1;
+        };
+        enter(root);
         while (!path_.empty()) {
             Step& step = path_.back();
             const std::int32_t u = step.vertex;
@@ -63,87 +90,195 @@ private:
                 path_.pop_back();
                 continue;
             }
-            const std::int32_t i = step.next_edge++;
-            const auto [v, c, k] = graph.edges[i];
+            const auto [v, c, k] = graph.edges[step.next_edge++];
+            if ((marks[v] & member) == 0) {
+                continue;
+            }
             const std::int64_t bound = D[u] + c;
-            if ((marks[v] & (on_path | pending)) == 0 &&
-                (bound < D[v] || (bound == D[v] && tree.parent_edge(v) == i))) {
-                marks[v] |= on_path;
-                path_.push_back({v, graph.first[v]});
+            const bool follows = u == root ? bound < D[v] : bound <= D[v];
+            improves = improves || (u == root && follows);
+            if (follows && (marks[v] & (on_path | pending)) == 0) {
+                enter(v);
             }
         }
+        return improves;
     }
 
     std::vector<Step> path_;
 };
 
-}  // namespace
+// Settles the components one by one. Bounds are lengths of paths without a repeated
+// variable (tree paths, each reached from components that came before), so they stay above
+// -N * 2^31 and 64 bits hold them and their sums with one constraint exactly.
+class ComponentPasses {
+public:
+    ComponentPasses(const Task& task, const Adjacency& graph, std::int64_t budget)
+        : task_(task),
+          graph_(graph),
+          D_(task.stored_variables() + 1, 0),
+          tree_(task.stored_variables()),
+          marks_(task.stored_variables() + 1, 0),
+          budget_(budget) {}
 
-Feasibility topological_passes(const Task& task, const Adjacency& graph) {
-    const std::int32_t n = task.stored_variables();
-    LargeVector<std::int64_t> D(n + 1, 0);
-    ShortestPathTree tree(n);
-    for (std::int32_t v = 1; v <= n; ++v) {
-        tree.hang_from_root(v);
+    // False when the component holds a negative cycle or the work ran out; the bounds
+    // that its constraints lead to in later components are lowered once it is settled.
+    bool settle(std::span<const std::int32_t> component) {
+        const bool settled =
+            component.size() == 1 ? settle_alone(component[0]) : settle_together(component);
+        if (settled) {
+            lower_beyond(component);
+        }
+        for (const std::int32_t v : component) {
+            marks_[v] = 0;
+        }
+        return settled;
     }
-    LargeVector<unsigned char> marks(n + 1, labeled);
-    PassOrder pass_order;
-    std::vector<std::int32_t> labeled_list(n);
-    std::iota(labeled_list.begin(), labeled_list.end(), 1);
-    std::vector<std::int32_t> order;
-    while (!labeled_list.empty()) {
-        // A variable out of the tree is not scanned: its bound is stale and will improve again.
-        std::erase_if(labeled_list, [&](std::int32_t v) {
-            if (tree.contains(v)) {
+
+    PassesOutcome outcome() && {
+        if (out_of_work_) {
+            return {std::nullopt, work_};
+        }
+        if (!cycle_.empty()) {
+            return {Feasibility{std::move(cycle_), {}}, work_};
+        }
+        return {Feasibility{{}, std::move(D_)}, work_};
+    }
+
+private:
+    // A variable alone in its component can only be on a cycle of its own constraints.
+    bool settle_alone(std::int32_t v) {
+        for (std::int32_t i = graph_.first[v]; i < graph_.first[v + 1]; ++i) {
+            if (graph_.edges[i].head == v && graph_.edges[i].weight < 0) {
+                cycle_ = {graph_.edges[i].constraint + 1};
                 return false;
             }
-            marks[v] &= ~labeled;
-            return true;
-        });
-        pass_order.build(graph, D, tree, labeled_list, marks, order);
-        labeled_list.clear();
-        for (std::size_t j = 0; j < order.size(); ++j) {
+        }
+        marks_[v] = member;
+        return true;
+    }
+
+    bool settle_together(std::span<const std::int32_t> component) {
+        labeled_.clear();
+        for (const std::int32_t v : component) {
+            tree_.hang_from_root(v);
+            marks_[v] = member | labeled;
+            labeled_.push_back(v);
+        }
+        while (!labeled_.empty()) {
+            // A variable out of the tree is not scanned: its bound is stale and will improve.
+            std::erase_if(labeled_, [&](std::int32_t v) {
+                if (tree_.contains(v)) {
+                    return false;
+                }
+                marks_[v] &= ~labeled;
+                return true;
+            });
+            work_ += pass_order_.build(graph_, D_, tree_, labeled_, marks_, order_);
+            labeled_.clear();
+            if (!scan_in_order()) {
+                return false;
+            }
+            if (work_ > budget_ && !labeled_.empty()) {
+                out_of_work_ = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // One pass: scans the labeled variables of the order; false when a cycle turns up.
+    bool scan_in_order() {
+        const auto& first = graph_.first;
+        const auto& edges = graph_.edges;
+        for (std::size_t j = 0; j < order_.size(); ++j) {
             // The order jumps about memory: what the variables a few places on will need is
             // asked for early, their edges once their first edge is known.
-            if (j + node_lookahead < order.size()) {
-                const std::int32_t w = order[j + node_lookahead];
-                __builtin_prefetch(&graph.first[w]);
-                __builtin_prefetch(&D[w]);
-                __builtin_prefetch(&marks[w]);
-                tree.prefetch(w);
+            if (j + node_lookahead < order_.size()) {
+                const std::int32_t w = order_[j + node_lookahead];
+                __builtin_prefetch(&first[w]);
+                __builtin_prefetch(&D_[w]);
+                __builtin_prefetch(&marks_[w]);
+                tree_.prefetch(w);
             }
-            if (j + edge_lookahead < order.size()) {
-                __builtin_prefetch(&graph.edges[graph.first[order[j + edge_lookahead]]]);
+            if (j + edge_lookahead < order_.size()) {
+                __builtin_prefetch(&edges[first[order_[j + edge_lookahead]]]);
             }
-            const std::int32_t u = order[j];
-            const bool scan = (marks[u] & labeled) != 0 && tree.contains(u);
-            marks[u] = 0;
+            const std::int32_t u = order_[j];
+            const bool scan = (marks_[u] & labeled) != 0 && tree_.contains(u);
+            marks_[u] = member;
             if (!scan) {
                 continue;
             }
-            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                __builtin_prefetch(&D[graph.edges[i].head]);
+            work_ += first[u + 1] - first[u] + 1;
+            for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
+                __builtin_prefetch(&D_[edges[i].head]);
             }
-            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                const auto [v, c, k] = graph.edges[i];
-                const std::int64_t bound = D[u] + c;
-                if (bound >= D[v]) {
+            for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
+                const auto [v, c, k] = edges[i];
+                const std::int64_t bound = D_[u] + c;
+                // A later component waits until this one is settled.
+                if (bound >= D_[v] || (marks_[v] & member) == 0) {
                     continue;
                 }
-                D[v] = bound;
-                if (!tree.reattach(v, u, i)) {
-                    return {cycle_through(task, graph, tree, v, u, i), {}};
+                D_[v] = bound;
+                if (!tree_.reattach(v, u, i)) {
+                    cycle_ = cycle_through(task_, graph_, tree_, v, u, i);
+                    return false;
                 }
-                if ((marks[v] & labeled) == 0) {
-                    marks[v] |= labeled;
-                    if ((marks[v] & pending) == 0) {
-                        labeled_list.push_back(v);
+                if ((marks_[v] & labeled) == 0) {
+                    marks_[v] |= labeled;
+                    if ((marks_[v] & pending) == 0) {
+                        labeled_.push_back(v);
                     }
                 }
             }
         }
+        return true;
     }
-    return {{}, std::move(D)};
+
+    // Each edge leaving a settled component is read once more here, and never again.
+    void lower_beyond(std::span<const std::int32_t> component) {
+        for (const std::int32_t u : component) {
+            for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+                const auto [v, c, k] = graph_.edges[i];
+                if ((marks_[v] & member) == 0) {
+                    D_[v] = std::min(D_[v], D_[u] + c);
+                }
+            }
+        }
+    }
+
+    const Task& task_;
+    const Adjacency& graph_;
+    LargeVector<std::int64_t> D_;
+    ShortestPathTree tree_;
+    LargeVector<unsigned char> marks_;
+    PassOrder pass_order_;
+    std::vector<std::int32_t> labeled_;
+    std::vector<std::int32_t> order_;
+    std::vector<std::int32_t> cycle_;
+    std::int64_t work_ = 0;
+    const std::int64_t budget_;
+    bool out_of_work_ = false;
+};
+
+}  // namespace
+
+std::int64_t passes_budget(const Adjacency& graph) {
+    return 32 * (static_cast<std::int64_t>(graph.edges.size()) + graph.first.size());
+}
+
+PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget) {
+    const StrongComponents components = strong_components(graph, task.stored_variables());
+    ComponentPasses passes(task, graph, budget);
+    const std::span<const std::int32_t> order(components.order);
+    for (std::size_t j = 0; j + 1 < components.first.size(); ++j) {
+        const std::int32_t begin = components.first[j];
+        if (!passes.settle(order.subspan(begin, components.first[j + 1] - begin))) {
+            break;
+        }
+    }
+    return std::move(passes).outcome();
 }
 
 }  // namespace dovu
