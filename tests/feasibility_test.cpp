@@ -288,8 +288,9 @@ std::int64_t size_of(const Adjacency& graph) {
     return static_cast<std::int64_t>(graph.edges.size() + graph.first.size());
 }
 
-// A long hard grid settled column by column: each is settled once, where passes over the
-// whole grid carry every correction within a column down all the columns after it.
+// A long hard grid settled column by column, each scanned once, least bound first, where
+// passes over the whole grid carry every correction within a column down all the columns
+// after it.
 TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
     const bench::GeneratedTask generated =
         bench::generate(bench::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
@@ -297,7 +298,7 @@ TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
     const PassesOutcome outcome = topological_passes(generated.task, graph, unlimited);
     ASSERT_TRUE(outcome.decided);
     EXPECT_TRUE(outcome.decided->solvable());
-    EXPECT_LE(outcome.work, 4 * size_of(graph));
+    EXPECT_LE(outcome.work, 2 * size_of(graph));
 }
 
 // A pass reads each edge at most twice, once searching and once scanning, so passes that

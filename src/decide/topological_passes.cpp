@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "bound_heap.hpp"
 #include "shortest_path_tree.hpp"
 #include "strong_components.hpp"
 
@@ -118,15 +119,23 @@ public:
           D_(task.stored_variables() + 1, 0),
           tree_(task.stored_variables()),
           marks_(task.stored_variables() + 1, 0),
+          heap_(task.stored_variables(), D_),
           budget_(budget) {}
 
-    // False when the component holds a negative cycle or the work ran out; the bounds
-    // that its constraints lead to in later components are lowered once it is settled.
+    // False when the component holds a negative cycle or the work ran out. Once it is
+    // settled, the bounds that its constraints lead to in later components are lowered.
     bool settle(std::span<const std::int32_t> component) {
-        const bool settled =
-            component.size() == 1 ? settle_alone(component[0]) : settle_together(component);
-        if (settled) {
-            lower_beyond(component);
+        for (const std::int32_t v : component) {
+            marks_[v] = member;
+        }
+        bool settled = true;
+        if (component.size() == 1) {
+            settled = settle_alone(component[0]);
+        } else if (!settle_by_distance(component)) {
+            settled = settle_together(component);
+            if (settled) {
+                lower_beyond(component);
+            }
         }
         for (const std::int32_t v : component) {
             marks_[v] = 0;
@@ -145,15 +154,45 @@ public:
     }
 
 private:
-    // A variable alone in its component can only be on a cycle of its own constraints.
-    bool settle_alone(std::int32_t v) {
-        for (std::int32_t i = graph_.first[v]; i < graph_.first[v + 1]; ++i) {
-            if (graph_.edges[i].head == v && graph_.edges[i].weight < 0) {
-                cycle_ = {graph_.edges[i].constraint + 1};
+    // A variable alone in its component can only be on a cycle of its own constraints, and
+    // its bound is final as it is.
+    bool settle_alone(std::int32_t u) {
+        for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+            const auto [v, c, k] = graph_.edges[i];
+            if (v == u && c < 0) {
+                cycle_ = {k + 1};
                 return false;
             }
+            D_[v] = std::min(D_[v], D_[u] + c);
         }
-        marks_[v] = member;
+        return true;
+    }
+
+    // Without a negative length inside, a component has no negative cycle, and taking its
+    // variables least bound first (Dijkstra) settles each with one scan, which lowers the
+    // later components too. False, and the passes take over from the bounds reached, at the
+    // first negative length met inside.
+    bool settle_by_distance(std::span<const std::int32_t> component) {
+        for (const std::int32_t v : component) {
+            work_ += heap_.push(v) + 1;
+        }
+        while (!heap_.empty()) {
+            const std::int32_t u = heap_.pop(work_);
+            work_ += graph_.first[u + 1] - graph_.first[u] + 1;
+            for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+                const auto [v, c, k] = graph_.edges[i];
+                const std::int64_t bound = D_[u] + c;
+                if ((marks_[v] & member) == 0) {
+                    D_[v] = std::min(D_[v], bound);
+                } else if (c < 0) {
+                    heap_.clear();
+                    return false;
+                } else if (bound < D_[v]) {
+                    D_[v] = bound;
+                    work_ += heap_.push(v);
+                }
+            }
+        }
         return true;
     }
 
@@ -253,6 +292,7 @@ private:
     LargeVector<std::int64_t> D_;
     ShortestPathTree tree_;
     LargeVector<unsigned char> marks_;
+    BoundHeap heap_;
     PassOrder pass_order_;
     std::vector<std::int32_t> labeled_;
     std::vector<std::int32_t> order_;

@@ -9,8 +9,7 @@
 
 namespace dovu {
 
-// The decision, unless the work ran out first, and the work done: edges read and variables
-// visited, by the searches for the pass orders and by the scans.
+// The decision, unless the work ran out first, and the work done.
 struct PassesOutcome {
     std::optional<Feasibility> decided;
     std::int64_t work = 0;
@@ -18,11 +17,13 @@ struct PassesOutcome {
 
 // Bellman-Ford one strongly connected component at a time, in topological order, so that
 // each component starts from bounds that are final everywhere before it, and a negative
-// cycle is sought only within one component. Within a component, passes scan every
-// variable whose bound improved since it was last scanned, once per pass, in the
-// topological order of the constraints that improve a bound now or will once their own
-// variable improves (after Goldberg and Radzik), over a shortest-path tree kept by subtree
-// disassembly. Gives up after the pass in which the work exceeds `budget`.
+// cycle is sought only within one component. A component without a negative length inside
+// is settled least bound first (Dijkstra). Within any other, passes scan every variable
+// whose bound improved since it was last scanned, once per pass, in the topological order
+// of the constraints that improve a bound now or will once their own variable improves
+// (after Goldberg and Radzik), over a shortest-path tree kept by subtree disassembly. Gives
+// up after the pass in which the work (edges read, variables visited, heap moves) exceeds
+// `budget`.
 PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget);
 
 // The budget the checker gives the passes: 32 times the work of reading the graph once,
