@@ -232,6 +232,18 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
     }
 }
 
+// Without cycles, numbered at random, a task takes the sweeps about a sweep for every step
+// or two of its longest paths; the passes settle it in one reading.
+TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
+    const bench::GeneratedTask generated =
+        bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
+    const Task& task = generated.task;
+    const SweepOutcome sweeps = sweep_in_number_order(adjacency_of(task), task.stored_variables());
+    EXPECT_FALSE(sweeps.decided);
+    EXPECT_LE(sweeps.sweeps, 5);
+    EXPECT_TRUE(decide_feasibility(task).solvable());
+}
+
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
 // sweeps whenever they decide, the passes and FIFO Bellman-Ford always.
 TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
