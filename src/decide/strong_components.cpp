@@ -51,17 +51,28 @@ StrongComponents strong_components(const Adjacency& graph, std::int32_t n) {
         }
         reach(start);
         while (!path.empty()) {
+            // The edges of the variable on top, up to the first that leads somewhere new.
             auto& [u, next_edge] = path.back();
-            if (next_edge < graph.first[u + 1]) {
+            const std::int32_t end = graph.first[u + 1];
+            std::int32_t low = visit[u].low;
+            std::int32_t onward = 0;
+            while (next_edge < end) {
                 const std::int32_t v = graph.edges[next_edge++].head;
-                if (next_edge < graph.first[u + 1]) {
+                if (next_edge < end) {
                     __builtin_prefetch(&graph.edges[graph.first[graph.edges[next_edge].head]]);
                 }
-                if (visit[v].number == unvisited) {
-                    reach(v);
-                } else if (visit[v].number != done) {
-                    visit[u].low = std::min(visit[u].low, visit[v].number);
+                const std::int32_t number = visit[v].number;
+                if (number == unvisited) {
+                    onward = v;
+                    break;
                 }
+                if (number != done) {
+                    low = std::min(low, number);
+                }
+            }
+            visit[u].low = low;
+            if (onward != 0) {
+                reach(onward);
                 continue;
             }
             const std::int32_t finished = u;
