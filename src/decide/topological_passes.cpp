@@ -1,6 +1,7 @@
 #include "topological_passes.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -117,9 +118,7 @@ public:
         : task_(task),
           graph_(graph),
           D_(task.stored_variables() + 1, 0),
-          tree_(task.stored_variables()),
           marks_(task.stored_variables() + 1, 0),
-          heap_(task.stored_variables(), D_),
           budget_(budget) {}
 
     // False when the component holds a negative cycle or the work ran out. Once it is
@@ -173,11 +172,15 @@ private:
     // later components too. False, and the passes take over from the bounds reached, at the
     // first negative length met inside.
     bool settle_by_distance(std::span<const std::int32_t> component) {
-        for (const std::int32_t v : component) {
-            work_ += heap_.push(v) + 1;
+        if (!heap_) {
+            heap_.emplace(task_.stored_variables(), D_);
         }
-        while (!heap_.empty()) {
-            const std::int32_t u = heap_.pop(work_);
+        BoundHeap& heap = *heap_;
+        for (const std::int32_t v : component) {
+            work_ += heap.push(v) + 1;
+        }
+        while (!heap.empty()) {
+            const std::int32_t u = heap.pop(work_);
             work_ += graph_.first[u + 1] - graph_.first[u] + 1;
             for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
                 const auto [v, c, k] = graph_.edges[i];
@@ -185,11 +188,11 @@ private:
                 if ((marks_[v] & member) == 0) {
                     D_[v] = std::min(D_[v], bound);
                 } else if (c < 0) {
-                    heap_.clear();
+                    heap.clear();
                     return false;
                 } else if (bound < D_[v]) {
                     D_[v] = bound;
-                    work_ += heap_.push(v);
+                    work_ += heap.push(v);
                 }
             }
         }
@@ -197,22 +200,26 @@ private:
     }
 
     bool settle_together(std::span<const std::int32_t> component) {
+        if (!tree_) {
+            tree_.emplace(task_.stored_variables());
+        }
+        ShortestPathTree& tree = *tree_;
         labeled_.clear();
         for (const std::int32_t v : component) {
-            tree_.hang_from_root(v);
+            tree.hang_from_root(v);
             marks_[v] = member | labeled;
             labeled_.push_back(v);
         }
         while (!labeled_.empty()) {
             // A variable out of the tree is not scanned: its bound is stale and will improve.
             std::erase_if(labeled_, [&](std::int32_t v) {
-                if (tree_.contains(v)) {
+                if (tree.contains(v)) {
                     return false;
                 }
                 marks_[v] &= ~labeled;
                 return true;
             });
-            work_ += pass_order_.build(graph_, D_, tree_, labeled_, marks_, order_);
+            work_ += pass_order_.build(graph_, D_, tree, labeled_, marks_, order_);
             labeled_.clear();
             if (!scan_in_order()) {
                 return false;
@@ -227,6 +234,7 @@ private:
 
     // One pass: scans the labeled variables of the order; false when a cycle turns up.
     bool scan_in_order() {
+        ShortestPathTree& tree = *tree_;
         const auto& first = graph_.first;
         const auto& edges = graph_.edges;
         for (std::size_t j = 0; j < order_.size(); ++j) {
@@ -237,13 +245,13 @@ private:
                 __builtin_prefetch(&first[w]);
                 __builtin_prefetch(&D_[w]);
                 __builtin_prefetch(&marks_[w]);
-                tree_.prefetch(w);
+                tree.prefetch(w);
             }
             if (j + edge_lookahead < order_.size()) {
                 __builtin_prefetch(&edges[first[order_[j + edge_lookahead]]]);
             }
             const std::int32_t u = order_[j];
-            const bool scan = (marks_[u] & labeled) != 0 && tree_.contains(u);
+            const bool scan = (marks_[u] & labeled) != 0 && tree.contains(u);
             marks_[u] = member;
             if (!scan) {
                 continue;
@@ -260,8 +268,8 @@ private:
                     continue;
                 }
                 D_[v] = bound;
-                if (!tree_.reattach(v, u, i)) {
-                    cycle_ = cycle_through(task_, graph_, tree_, v, u, i);
+                if (!tree.reattach(v, u, i)) {
+                    cycle_ = cycle_through(task_, graph_, tree, v, u, i);
                     return false;
                 }
                 if ((marks_[v] & labeled) == 0) {
@@ -290,9 +298,10 @@ private:
     const Task& task_;
     const Adjacency& graph_;
     LargeVector<std::int64_t> D_;
-    ShortestPathTree tree_;
+    // Made when first needed: many tasks have no component that needs them.
+    std::optional<ShortestPathTree> tree_;
     LargeVector<unsigned char> marks_;
-    BoundHeap heap_;
+    std::optional<BoundHeap> heap_;
     PassOrder pass_order_;
     std::vector<std::int32_t> labeled_;
     std::vector<std::int32_t> order_;
