@@ -58,9 +58,6 @@ StrongComponents strong_components(const Adjacency& graph, std::int32_t n) {
             std::int32_t onward = 0;
             while (next_edge < end) {
                 const std::int32_t v = graph.edges[next_edge++].head;
-                if (next_edge < end) {
-                    __builtin_prefetch(&graph.edges[graph.first[graph.edges[next_edge].head]]);
-                }
                 const std::int32_t number = visit[v].number;
                 if (number == unvisited) {
                     onward = v;
