@@ -24,7 +24,10 @@ public:
 
     // A constraint that the potentials satisfy, tight or with some slack.
     Constraint satisfied(std::int32_t a, std::int32_t b, bool tight) {
-        const std::int64_t slack = tight ? 0 : uniform(1, 1'000'000);
+        return with_slack(a, b, tight ? 0 : uniform(1, 1'000'000));
+    }
+
+    Constraint with_slack(std::int32_t a, std::int32_t b, std::int64_t slack) {
         return {a, b, static_cast<std::int32_t>(p_[a] - p_[b] + slack)};
     }
 
@@ -91,6 +94,21 @@ void renumber(Builder& builder, std::vector<Constraint>& E) {
         constraint.a = number[constraint.a];
         constraint.b = number[constraint.b];
     }
+}
+
+// M constraints: `essential` and as many of E, chosen at random, as there is room for. Then
+// new numbers at random for the variables and a random order for the constraints, so that
+// neither the sweeps in number order nor the table order follow the task's structure.
+std::vector<Constraint> scrambled(Builder& builder, std::vector<Constraint> E, std::int64_t M,
+                                  const std::vector<Constraint>& essential = {}) {
+    std::shuffle(E.begin(), E.end(), builder.random());
+    const auto room = static_cast<std::size_t>(
+        std::max<std::int64_t>(0, M - static_cast<std::int64_t>(essential.size())));
+    E.resize(std::min(E.size(), room));
+    E.insert(E.end(), essential.begin(), essential.end());
+    renumber(builder, E);
+    std::shuffle(E.begin(), E.end(), builder.random());
+    return E;
 }
 
 GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool closed,
@@ -198,6 +216,255 @@ GeneratedTask grid(std::int32_t N, std::int64_t M, std::uint64_t seed, bool with
     return builder.finish(std::move(E), !with_cycle || side == 1);
 }
 
+constexpr std::int64_t min_length = -(std::int64_t{1} << 31);
+constexpr std::int64_t max_length = (std::int64_t{1} << 31) - 1;
+
+enum class Ending { open, negative_cycle, one_component };
+
+// Columns of 32 variables, each a ring both ways of lengths 1 to 150, each variable bounding
+// one of the next column by a large negative length; the remaining constraints join
+// variables of one column or bound those one or two columns on. The lengths between columns
+// vary far more than those within one, so the bounds that arrive in a column are carried
+// along its ring before they settle, and shortest paths run across all N/32 columns.
+GeneratedTask long_hard_grid(std::int32_t N, std::int64_t M, std::uint64_t seed, Ending ending) {
+    constexpr std::int32_t rows = 32;
+    constexpr std::int64_t drop = 1'000'000;  // per column
+    const std::int32_t columns = std::max(1, N / rows);
+    Builder builder(columns * rows, seed);
+    const auto at = [](std::int32_t column, std::int32_t row) { return column * rows + row + 1; };
+    auto& p = builder.potentials();
+    for (std::int32_t column = 0; column < columns; ++column) {
+        for (std::int32_t row = 0; row < rows; ++row) {
+            p[at(column, row)] = -column * drop - builder.uniform(0, 50);
+        }
+    }
+    const auto random_row = [&] { return static_cast<std::int32_t>(builder.uniform(0, rows - 1)); };
+    const auto inside = [&](std::int32_t column, std::int32_t from, std::int32_t to) {
+        return builder.with_slack(at(column, to), at(column, from), builder.uniform(51, 100));
+    };
+    const auto across = [&](std::int32_t column, std::int32_t on, std::int32_t row) {
+        return builder.with_slack(at(column + on, random_row()), at(column, row),
+                                  builder.uniform(0, 100'000));
+    };
+    std::vector<Constraint> E;
+    for (std::int32_t column = 0; column < columns; ++column) {
+        for (std::int32_t row = 0; row < rows; ++row) {
+            E.push_back(inside(column, row, (row + 1) % rows));
+            if (column + 1 < columns) {
+                E.push_back(across(column, 1, row));
+            }
+        }
+    }
+    for (std::int32_t column = 0; column < columns; ++column) {
+        for (std::int32_t row = 0; row < rows && static_cast<std::int64_t>(E.size()) < M; ++row) {
+            E.push_back(inside(column, (row + 1) % rows, row));
+        }
+    }
+    while (static_cast<std::int64_t>(E.size()) < M) {
+        const auto column = static_cast<std::int32_t>(builder.uniform(0, columns - 1));
+        const auto on = std::min<std::int32_t>(columns - 1 - column, builder.uniform(0, 2));
+        E.push_back(on == 0 ? inside(column, random_row(), random_row())
+                            : across(column, on, random_row()));
+    }
+    std::vector<Constraint> essential;
+    if (ending == Ending::one_component) {
+        // Bounds fall by less than 3 * 10^6 a column, so a slack of 10^8 never binds.
+        for (std::int32_t column = 1; column < columns; ++column) {
+            essential.push_back(builder.with_slack(at(column - 1, random_row()),
+                                                   at(column, random_row()),
+                                                   builder.uniform(100'000'000, 200'000'000)));
+        }
+    }
+    if (ending == Ending::negative_cycle) {
+        std::vector<std::int32_t> cycle;
+        std::vector<std::int32_t> forth(columns);
+        for (std::int32_t column = 0; column < columns; ++column) {
+            forth[column] = random_row();
+            cycle.push_back(at(column, forth[column]));
+        }
+        for (std::int32_t column = columns - 1; column >= 0; --column) {
+            cycle.push_back(at(column, (forth[column] + 1 + random_row() % (rows - 1)) % rows));
+        }
+        essential = negative_cycle(builder, cycle);
+    }
+    return builder.finish(scrambled(builder, std::move(E), M, essential),
+                          ending != Ending::negative_cycle);
+}
+
+// Potentials falling along a hidden order; each variable is bounded by one of the 8 before
+// it, and by a few others up to 1024 before it, so that paths run about N/4 long.
+GeneratedTask acyclic(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    auto& p = builder.potentials();
+    for (std::int32_t v = 2; v <= N; ++v) {
+        p[v] = p[v - 1] - builder.uniform(0, 1000);
+    }
+    std::vector<Constraint> E;
+    for (std::int32_t v = 2; v <= N; ++v) {
+        E.push_back(builder.satisfied(v, std::max<std::int32_t>(1, v - builder.uniform(1, 8)),
+                                      builder.uniform(0, 1) == 0));
+    }
+    while (static_cast<std::int64_t>(E.size()) < M) {
+        const auto v = static_cast<std::int32_t>(builder.uniform(2, N));
+        const auto u =
+            static_cast<std::int32_t>(std::max<std::int64_t>(1, v - builder.uniform(1, 1024)));
+        E.push_back(builder.satisfied(v, u, builder.uniform(0, 3) == 0));
+    }
+    return builder.finish(scrambled(builder, std::move(E), M), true);
+}
+
+// A path over all the variables and a cycle of total -1 through every other one of them in
+// path order, closed by one constraint back to its start; loose constraints fill up M.
+// Potentials fall by at most 400 a step, so every length fits in 32 bits.
+GeneratedTask path_negative_cycle(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    auto& p = builder.potentials();
+    for (std::int32_t v = 2; v <= N; ++v) {
+        p[v] = p[v - 1] - builder.uniform(1, 400);
+    }
+    std::vector<Constraint> E;
+    for (std::int32_t v = 2; v <= N; ++v) {
+        E.push_back(builder.satisfied(v, v - 1, true));
+    }
+    std::vector<std::int32_t> cycle;
+    for (std::int32_t v = 1; v <= N; v += 2) {
+        cycle.push_back(v);
+    }
+    const std::vector<Constraint> planted = negative_cycle(builder, cycle);
+    while (static_cast<std::int64_t>(E.size() + planted.size()) < M) {
+        E.push_back(builder.random_pair(false));
+    }
+    return builder.finish(scrambled(builder, std::move(E), M, planted), false);
+}
+
+// Groups of 8 variables along a hidden path, each group bound into a cycle of zero lengths
+// with more zero lengths across it; each group bounds the next tightly by a negative
+// length, and the groups up to 4 before it loosely.
+GeneratedTask zero_cycles(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    constexpr std::int32_t size = 8;
+    const std::int32_t groups = std::max(1, N / size);
+    Builder builder(groups * size, seed);
+    auto& p = builder.potentials();
+    const auto member = [&](std::int32_t group) {
+        return static_cast<std::int32_t>(group * size + 1 + builder.uniform(0, size - 1));
+    };
+    for (std::int32_t group = 0; group < groups; ++group) {
+        const std::int64_t level = group == 0 ? 0 : p[group * size] - builder.uniform(1, 1000);
+        std::fill_n(p.begin() + group * size + 1, size, level);
+    }
+    std::vector<Constraint> E;
+    for (std::int32_t group = 0; group < groups; ++group) {
+        for (std::int32_t i = 0; i < size; ++i) {
+            const std::int32_t v = group * size + 1 + i;
+            E.push_back(builder.satisfied(group * size + 1 + (i + 1) % size, v, true));
+            if (group + 1 < groups) {
+                E.push_back(builder.satisfied(member(group + 1), v, true));
+            }
+        }
+    }
+    while (static_cast<std::int64_t>(E.size()) < M) {
+        const auto group = static_cast<std::int32_t>(builder.uniform(0, groups - 1));
+        const auto back = std::min<std::int32_t>(group, builder.uniform(0, 4));
+        const std::int32_t v = member(group);
+        E.push_back(back == 0 ? builder.satisfied(member(group), v, true)
+                              : builder.satisfied(member(group - back), v, false));
+    }
+    return builder.finish(scrambled(builder, std::move(E), M), true);
+}
+
+// A path whose potentials fall by nearly 2^31 a step: each variable bounds the next by a
+// length near -2^31, tightly, and is bounded back by a length near 2^31, or bounds the next
+// once more loosely. Bounds reach about -N * 2^31.
+GeneratedTask extreme_lengths(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    auto& p = builder.potentials();
+    for (std::int32_t v = 2; v <= N; ++v) {
+        p[v] = p[v - 1] + min_length + builder.uniform(1 << 20, 1 << 21);
+    }
+    const auto back = [&](std::int32_t v) {
+        return builder.with_slack(v - 1, v, builder.uniform(0, max_length - (p[v - 1] - p[v])));
+    };
+    std::vector<Constraint> E;
+    for (std::int32_t v = 2; v <= N; ++v) {
+        E.push_back(builder.satisfied(v, v - 1, true));
+        E.push_back(back(v));
+    }
+    while (static_cast<std::int64_t>(E.size()) < M) {
+        const auto v = static_cast<std::int32_t>(builder.uniform(2, N));
+        E.push_back(builder.uniform(0, 1) == 0
+                        ? builder.with_slack(v, v - 1, builder.uniform(0, 1 << 20))
+                        : back(v));
+    }
+    return builder.finish(scrambled(builder, std::move(E), M), true);
+}
+
+struct HubShape {
+    Ending ending;
+    bool extreme;       // lengths near -2^31 and 2^31
+    std::int32_t rise;  // the length of each step along the chain, 0 or 1
+};
+
+// Variable 1 lowers the start of a chain of lengths `rise` by `drop`; chain variable i bounds
+// the hub by a length that falls with i by more than the chain rises, so each step the
+// lowered bound takes along the chain lowers the hub again; the hub bounds the other
+// variables, which bound each other loosely. Passes whose order only follows improving
+// constraints take the chain a step or two at a time and rescan the hub's variables every
+// time; so does any order when the chain rises.
+GeneratedTask hub_and_chain(std::int32_t N, std::int64_t M, std::uint64_t seed, HubShape shape) {
+    const auto [ending, extreme, rise] = shape;
+    N = std::max(N, 4);
+    Builder builder(N, seed);
+    const std::int32_t length = (N - 2) / 2;
+    const std::int32_t hub = length + 2;
+    const auto chain = [](std::int32_t i) { return i + 1; };  // i = 1..length
+    // Chain variable i bounds the hub by fall_base + 1 - i - rise * (i - 1): each step along
+    // the chain lowers the hub by 1, as long as the drop exceeds what the chain can rise.
+    // Near -2^31 in the extreme form, for chains up to 2^22 long.
+    const std::int64_t drop = extreme ? min_length : -(1 + rise) * std::int64_t{length} - 1;
+    const std::int64_t fall_base = extreme ? min_length + (1 << 22) : -1;
+    auto& p = builder.potentials();
+    for (std::int32_t i = 1; i <= length; ++i) {
+        p[chain(i)] = drop + rise * (i - 1);
+    }
+    p[hub] = drop + fall_base - (length - 1);
+    for (std::int32_t v = hub + 1; v <= N; ++v) {
+        p[v] = p[hub] +
+               (extreme ? min_length + builder.uniform(0, 1 << 20) : -builder.uniform(0, 1000));
+    }
+    std::vector<Constraint> E;
+    E.push_back(builder.satisfied(chain(1), 1, true));
+    for (std::int32_t i = 1; i <= length; ++i) {
+        if (i < length) {
+            E.push_back(builder.satisfied(chain(i + 1), chain(i), true));
+        }
+        E.push_back(builder.with_slack(hub, chain(i), length - i));
+    }
+    const std::int32_t others = N - hub;
+    const auto other = [&] { return static_cast<std::int32_t>(hub + builder.uniform(1, others)); };
+    for (std::int32_t v = hub + 1; v <= N; ++v) {
+        E.push_back(builder.satisfied(v, hub, true));
+    }
+    std::vector<Constraint> closing;
+    if (ending == Ending::negative_cycle) {
+        closing.push_back(builder.satisfied(chain(1), chain(length), true));
+        --closing.back().c;
+    }
+    if (ending == Ending::one_component) {
+        // Variable 1 has the highest potential, 0, and no bound falls below its variable's
+        // potential, so these never lower variable 1.
+        for (std::int32_t k = 0; k <= others / 64; ++k) {
+            closing.push_back(builder.with_slack(1, other(), builder.uniform(0, 1000)));
+        }
+    }
+    const std::int64_t loose_low = extreme ? max_length - (1 << 22) : 1;
+    const std::int64_t loose_high = extreme ? max_length - (1 << 21) : 1'000'000;
+    while (static_cast<std::int64_t>(E.size() + closing.size()) < M) {
+        E.push_back(builder.with_slack(other(), other(), builder.uniform(loose_low, loose_high)));
+    }
+    return builder.finish(scrambled(builder, std::move(E), M, closing),
+                          ending != Ending::negative_cycle);
+}
+
 void append_number(std::string& text, std::int64_t number, char after) {
     char digits[24];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
@@ -225,6 +492,30 @@ std::string_view family_name(Family family) {
             return "chain-renumbered";
         case Family::chain_renumbered_negative_cycle:
             return "chain-renumbered-negative-cycle";
+        case Family::long_hard_grid:
+            return "long-hard-grid";
+        case Family::long_hard_grid_negative_cycle:
+            return "long-hard-grid-negative-cycle";
+        case Family::long_hard_grid_one_component:
+            return "long-hard-grid-one-component";
+        case Family::acyclic:
+            return "acyclic";
+        case Family::path_negative_cycle:
+            return "path-negative-cycle";
+        case Family::zero_cycles:
+            return "zero-cycles";
+        case Family::extreme_lengths:
+            return "extreme-lengths";
+        case Family::hub_and_chain:
+            return "hub-and-chain";
+        case Family::hub_and_chain_negative_cycle:
+            return "hub-and-chain-negative-cycle";
+        case Family::hub_and_chain_one_component:
+            return "hub-and-chain-one-component";
+        case Family::hub_and_chain_extreme:
+            return "hub-and-chain-extreme";
+        case Family::hub_and_rising_chain:
+            return "hub-and-rising-chain";
     }
     return "?";
 }
@@ -256,6 +547,30 @@ GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint6
             return grid(N, M, seed, false);
         case Family::grid_negative_cycle:
             return grid(N, M, seed, true);
+        case Family::long_hard_grid:
+            return long_hard_grid(N, M, seed, Ending::open);
+        case Family::long_hard_grid_negative_cycle:
+            return long_hard_grid(N, M, seed, Ending::negative_cycle);
+        case Family::long_hard_grid_one_component:
+            return long_hard_grid(N, M, seed, Ending::one_component);
+        case Family::acyclic:
+            return acyclic(N, M, seed);
+        case Family::path_negative_cycle:
+            return path_negative_cycle(N, M, seed);
+        case Family::zero_cycles:
+            return zero_cycles(N, M, seed);
+        case Family::extreme_lengths:
+            return extreme_lengths(N, M, seed);
+        case Family::hub_and_chain:
+            return hub_and_chain(N, M, seed, {Ending::open, false, 0});
+        case Family::hub_and_chain_negative_cycle:
+            return hub_and_chain(N, M, seed, {Ending::negative_cycle, false, 0});
+        case Family::hub_and_chain_one_component:
+            return hub_and_chain(N, M, seed, {Ending::one_component, false, 0});
+        case Family::hub_and_chain_extreme:
+            return hub_and_chain(N, M, seed, {Ending::open, true, 0});
+        case Family::hub_and_rising_chain:
+            return hub_and_chain(N, M, seed, {Ending::one_component, false, 1});
     }
     std::abort();  // every family is handled above
 }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "adjacency.hpp"
+#include "fifo_bellman_ford.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "task_families.hpp"
@@ -16,6 +17,8 @@
 
 namespace dovu {
 namespace {
+
+constexpr std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
 
 Task make_task(std::int32_t N, const std::vector<Constraint>& E) {
     return Task(N, {E.begin(), E.end()});
@@ -229,8 +232,20 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
     }
 }
 
+// Without cycles, numbered at random, a task takes the sweeps about a sweep for every step
+// or two of its longest paths; the passes settle it in one reading.
+TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
+    const bench::GeneratedTask generated =
+        bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
+    const Task& task = generated.task;
+    const SweepOutcome sweeps = sweep_in_number_order(adjacency_of(task), task.stored_variables());
+    EXPECT_FALSE(sweeps.decided);
+    EXPECT_LE(sweeps.sweeps, 5);
+    EXPECT_TRUE(decide_feasibility(task).solvable());
+}
+
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
-// sweeps whenever they decide, the passes always.
+// sweeps whenever they decide, the passes and FIFO Bellman-Ford always.
 TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
     std::mt19937 random(99);
     for (int round = 0; round < 6000; ++round) {
@@ -239,9 +254,14 @@ TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool expected = oracle::plain_bellman_ford_solvable(task);
         const Adjacency graph = adjacency_of(task);
-        const Feasibility passes = topological_passes(task, graph);
-        ASSERT_EQ(passes.solvable(), expected);
-        ASSERT_TRUE(witness_holds(task, passes));
+        const std::optional<Feasibility> passes =
+            topological_passes(task, graph, unlimited).decided;
+        ASSERT_TRUE(passes);
+        ASSERT_EQ(passes->solvable(), expected);
+        ASSERT_TRUE(witness_holds(task, *passes));
+        const Feasibility fifo = fifo_bellman_ford(task, graph);
+        ASSERT_EQ(fifo.solvable(), expected);
+        ASSERT_TRUE(witness_holds(task, fifo));
         if (const auto sweeps = sweep_in_number_order(graph, task.stored_variables()).decided) {
             ASSERT_EQ(sweeps->solvable(), expected);
             ASSERT_TRUE(witness_holds(task, *sweeps));
@@ -249,6 +269,8 @@ TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
     }
 }
 
+// The whole test and each stage on its own, since the sweeps decide some of these tasks and
+// the passes all of the rest.
 TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
     for (const bench::Family family : bench::all_families) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -256,12 +278,69 @@ TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
             const bench::GeneratedTask generated = bench::generate(family, N, 4 * N, seed);
             const Task& task = generated.task;
             SCOPED_TRACE(std::string(bench::family_name(family)) + " seed " + std::to_string(seed));
+            const bool expected = oracle::plain_bellman_ford_solvable(task);
+            EXPECT_EQ(expected, generated.answer.has_value());
             const Feasibility result = decide_feasibility(task);
-            EXPECT_EQ(result.solvable(), oracle::plain_bellman_ford_solvable(task));
-            EXPECT_EQ(result.solvable(), generated.answer.has_value());
+            EXPECT_EQ(result.solvable(), expected);
             EXPECT_TRUE(witness_holds(task, result));
+            const Adjacency graph = adjacency_of(task);
+            const std::optional<Feasibility> passes =
+                topological_passes(task, graph, unlimited).decided;
+            ASSERT_TRUE(passes);
+            EXPECT_EQ(passes->solvable(), expected);
+            EXPECT_TRUE(witness_holds(task, *passes));
+            const Feasibility fifo = fifo_bellman_ford(task, graph);
+            EXPECT_EQ(fifo.solvable(), expected);
+            EXPECT_TRUE(witness_holds(task, fifo));
         }
     }
+}
+
+std::int64_t size_of(const Adjacency& graph) {
+    return static_cast<std::int64_t>(graph.edges.size() + graph.first.size());
+}
+
+// A long hard grid settled column by column, each scanned once, least bound first, where
+// passes over the whole grid carry every correction within a column down all the columns
+// after it.
+TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
+    const bench::GeneratedTask generated =
+        bench::generate(bench::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
+    const Adjacency graph = adjacency_of(generated.task);
+    const PassesOutcome outcome = topological_passes(generated.task, graph, unlimited);
+    ASSERT_TRUE(outcome.decided);
+    EXPECT_TRUE(outcome.decided->solvable());
+    EXPECT_LE(outcome.work, 2 * size_of(graph));
+}
+
+// A pass reads each edge at most twice, once searching and once scanning, so passes that
+// run out of work stop less than two readings of the graph beyond their budget.
+TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
+    const bench::GeneratedTask generated =
+        bench::generate(bench::Family::long_hard_grid_one_component, 1 << 13, 8 << 13, 1);
+    const Adjacency graph = adjacency_of(generated.task);
+    const std::int64_t full = topological_passes(generated.task, graph, unlimited).work;
+    for (const std::int64_t budget : {size_of(graph), full / 2}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        const PassesOutcome cut = topological_passes(generated.task, graph, budget);
+        EXPECT_FALSE(cut.decided);
+        EXPECT_GT(cut.work, budget);
+        EXPECT_LE(cut.work, budget + 2 * size_of(graph));
+    }
+}
+
+// On a chain rising by 1 a step no pass order takes the chain further than a step or two a
+// pass, so the passes run out of their budget and FIFO Bellman-Ford decides.
+TEST(NoSolution, HandsOverToFifoWhenThePassesRunOutOfWork) {
+    const bench::GeneratedTask generated =
+        bench::generate(bench::Family::hub_and_rising_chain, 2000, 8000, 1);
+    const Task& task = generated.task;
+    const Adjacency graph = adjacency_of(task);
+    ASSERT_FALSE(sweep_in_number_order(graph, task.stored_variables()).decided);
+    EXPECT_FALSE(topological_passes(task, graph, passes_budget(graph)).decided);
+    const Feasibility result = decide_feasibility(task);
+    EXPECT_TRUE(result.solvable());
+    EXPECT_TRUE(witness_holds(task, result));
 }
 
 }  // namespace

@@ -34,13 +34,30 @@ struct HugePageAllocator {
         if (n > (std::numeric_limits<std::size_t>::max() - huge_page) / sizeof(T)) {
             throw std::bad_array_new_length();
         }
-        const std::size_t bytes = (n * sizeof(T) + huge_page - 1) / huge_page * huge_page;
-        void* memory = std::aligned_alloc(huge_page, bytes);
+        const std::size_t bytes = rounded(n);
+#if defined(__linux__)
+        // Mapped whole pages, aligned to a huge page, so that freeing gives them back to the
+        // system at once: the arrays of one stage never stay behind to swell the next.
+        void* const mapped = mmap(nullptr, bytes + huge_page, PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::uintptr_t aligned = (start + huge_page - 1) / huge_page * huge_page;
+        if (aligned > start) {
+            munmap(mapped, aligned - start);
+        }
+        munmap(reinterpret_cast<void*>(aligned + bytes), start + huge_page - aligned);
+        void* const memory = reinterpret_cast<void*>(aligned);
+#if defined(MADV_HUGEPAGE)
+        madvise(memory, bytes, MADV_HUGEPAGE);  // only a hint: ordinary pages serve as well
+#endif
+#else
+        void* const memory = std::aligned_alloc(huge_page, bytes);
         if (memory == nullptr) {
             throw std::bad_alloc();
         }
-#if defined(MADV_HUGEPAGE)
-        madvise(memory, bytes, MADV_HUGEPAGE);  // only a hint: ordinary pages serve as well
 #endif
         return static_cast<T*>(memory);
     }
@@ -49,12 +66,21 @@ struct HugePageAllocator {
         if (n < huge_page / sizeof(T)) {
             std::allocator<T>().deallocate(memory, n);
         } else {
+#if defined(__linux__)
+            munmap(memory, rounded(n));
+#else
             std::free(memory);
+#endif
         }
     }
 
     friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) {
         return true;
+    }
+
+private:
+    static std::size_t rounded(std::size_t n) {
+        return (n * sizeof(T) + huge_page - 1) / huge_page * huge_page;
     }
 };
 

@@ -20,6 +20,33 @@ constexpr int first_telling_round = 4;
 // the numbering, one variable further each sweep.
 constexpr std::int64_t creep_divisor = 32;
 
+// Whether at least half of the variables lie on no cycle and after none, found by peeling
+// off variables no constraint leads to (Kahn). The passes settle such variables with one
+// reading each, in topological order, where sweeps in number order take one sweep for
+// every step or two of a path against the numbering.
+bool mostly_acyclic(const Adjacency& graph, std::int32_t n) {
+    LargeVector<std::int32_t> leading_in(n + 1, 0);
+    for (const Edge& edge : graph.edges) {
+        ++leading_in[edge.head];
+    }
+    std::vector<std::int32_t> peeled;
+    for (std::int32_t v = 1; v <= n; ++v) {
+        if (leading_in[v] == 0) {
+            peeled.push_back(v);
+        }
+    }
+    const auto half = (static_cast<std::size_t>(n) + 1) / 2;
+    for (std::size_t next = 0; next < peeled.size() && peeled.size() < half; ++next) {
+        const std::int32_t u = peeled[next];
+        for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+            if (--leading_in[graph.edges[i].head] == 0) {
+                peeled.push_back(graph.edges[i].head);
+            }
+        }
+    }
+    return peeled.size() >= half;
+}
+
 // The edge from u to v of least weight. A parent came by some edge u -> v, with
 // D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
 // which is all that a cycle witness needs.
@@ -137,6 +164,11 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         const bool rising = scans >= last;
         const bool creeping =
             !rising && round >= first_telling_round && scans > last - last / creep_divisor;
+        // Paths without cycles against the numbering take a sweep a step or two; the passes
+        // settle them in topological order at once.
+        if (round == first_telling_round && 2 * scans >= n && mostly_acyclic(graph, n)) {
+            return {std::nullopt, round + 1};
+        }
         if (rising || creeping || work > budget) {
             work += n;
             if (auto decided = cycle_among(); decided || creeping || work > budget) {

@@ -14,7 +14,9 @@ namespace dovu {
 // stop paying off (about as many scans as the last sweep in the same direction), the
 // parents of the bounds are searched for a negative cycle. Returns the decision when every
 // constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
-// fall too slowly, or they have done the work of a dozen sweeps.
+// fall too slowly, they have done the work of a dozen sweeps, or they still scan half the
+// variables after the first few sweeps while at least half of them lie on no cycle and
+// after none, which the passes settle in one reading.
 struct SweepOutcome {
     std::optional<Feasibility> decided;
     int sweeps = 0;  // how many were made

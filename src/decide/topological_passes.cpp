@@ -1,8 +1,12 @@
 #include "topological_passes.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 #include <vector>
+
+#include "bound_heap.hpp"
+#include "shortest_path_tree.hpp"
+#include "strong_components.hpp"
 
 namespace dovu {
 namespace {
@@ -13,95 +17,46 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
-// What a pass knows of each variable, one byte each so the marks stay in cache.
+// What the passes know of each variable, one byte each so the marks stay in cache.
 enum Mark : unsigned char {
     labeled = 1,  // improved since it was last scanned
     on_path = 2,  // on the current search path of the pass order
     pending = 4,  // in the current pass order, not yet reached
+    member = 8,   // in the component being settled
 };
 
-// The shortest-path tree as a preorder list with depths, so the subtree of a variable is the
-// run of variables after it that lie deeper. When a bound improves, the variables below it
-// hold stale bounds: they leave the tree and are not scanned until they improve again
-// (Tarjan's subtree disassembly). Finding the improving variable among them proves a
-// negative cycle the moment it forms.
-class ShortestPathTree {
-public:
-    static constexpr std::int32_t root = 0;
-
-    // Every variable hangs from the root.
-    explicit ShortestPathTree(std::int32_t n) : nodes_(n + 1) {
-        for (std::int32_t v = 0; v <= n; ++v) {
-            nodes_[v] = {v == n ? root : v + 1, v == root ? n : v - 1, -1, v == root ? 0 : 1};
-        }
-    }
-
-    bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
-    void prefetch(std::int32_t v) const { __builtin_prefetch(&nodes_[v]); }
-    std::int32_t parent_edge(std::int32_t v) const { return nodes_[v].parent_edge; }
-
-    // Hangs v below u through `edge` after v's bound improved by way of u; false when u is v
-    // or lies below v, that is, when the edge closes a negative cycle.
-    bool reattach(std::int32_t v, std::int32_t u, std::int32_t edge) {
-        if (v == u) {
-            return false;
-        }
-        Node& moved = nodes_[v];
-        if (moved.depth > 0) {
-            std::int32_t w = moved.next;
-            while (nodes_[w].depth > moved.depth) {
-                if (w == u) {
-                    return false;
-                }
-                nodes_[w].depth = out_of_tree;
-                w = nodes_[w].next;
-            }
-            nodes_[moved.prev].next = w;
-            nodes_[w].prev = moved.prev;
-        }
-        Node& parent = nodes_[u];
-        moved.prev = u;
-        moved.next = parent.next;
-        nodes_[parent.next].prev = v;
-        parent.next = v;
-        moved.depth = parent.depth + 1;
-        moved.parent_edge = edge;
-        return true;
-    }
-
-private:
-    static constexpr std::int32_t out_of_tree = -1;
-
-    // Kept together: an improvement touches all of them at once.
-    struct Node {
-        std::int32_t next;
-        std::int32_t prev;
-        std::int32_t parent_edge;
-        std::int32_t depth;  // 0 for the root, out_of_tree for a variable that left the tree
-    };
-
-    LargeVector<Node> nodes_;
-};
-
-// Orders the variables of a pass so that bound improvements flow forward within it (after
-// Goldberg and Radzik): the variables reachable from the labeled ones along arcs that
-// improve a bound now, or that hang a variable in the tree and will improve it once its
-// parent improves, each placed after every variable that can improve it. Arcs back onto
-// the search path are ignored: the order only speeds the passes up, and a negative cycle
-// is caught by the tree.
+// Orders the variables of a pass so that bound improvements flow forward within it: those
+// reachable from the labeled ones along constraints of the component that improve a bound
+// now, and from there on also along those that hold with equality, which improve a bound
+// once their own variable improves, each placed after every variable that can improve it.
+// A labeled variable itself takes only constraints that improve now: its bound is newer
+// than the ones it meets with equality, so these came from elsewhere. A variable out of the
+// tree is placed but not searched from: its bound is stale and will improve this pass, but
+// what it leads to waits for the next one, so that corrections that follow one another down
+// long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
+// onto the search path are ignored: the order only speeds the passes up, and a negative
+// cycle is caught by the tree.
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    void build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
-               const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-               LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
+    // Returns its work.
+    std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
+                       const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
+                       LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
         order.clear();
+        std::int64_t work = 0;
         for (const std::int32_t root : roots) {
-            if ((marks[root] & (on_path | pending)) == 0) {
-                search_from(root, graph, D, tree, marks, order);
+            if ((marks[root] & (on_path | pending)) != 0) {
+                continue;
+            }
+            // A variable that improves nothing needs no scan: then the search placed it alone.
+            if (!search_from(root, graph, D, tree, marks, order, work)) {
+                order.pop_back();
+                marks[root] &= ~(pending | labeled);
             }
         }
         std::reverse(order.begin(), order.end());
+        return work;
     }
 
 private:
@@ -110,11 +65,23 @@ private:
         std::int32_t next_edge;
     };
 
-    void search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
+    // Whether the root improves a bound of the component; adds to `work`.
+    bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
                      const ShortestPathTree& tree, LargeVector<unsigned char>& marks,
-                     std::vector<std::int32_t>& order) {
-        path_.push_back({root, graph.first[root]});
-        marks[root] |= on_path;
+                     std::vector<std::int32_t>& order, std::int64_t& work) {
+        bool improves = false;
+        const auto enter = [&](std::int32_t v) {
+            if (!tree.contains(v)) {
+                marks[v] |= pending;
+                order.push_back(v);
+                ++work;
+                return;
+            }
+            marks[v] |= on_path;
+            path_.push_back({v, graph.first[v]});
+            work += graph.first[v + 1] - graph.first[v] + 1;
+        };
+        enter(root);
         while (!path_.empty()) {
             Step& step = path_.back();
             const std::int32_t u = step.vertex;
@@ -124,101 +91,253 @@ private:
                 path_.pop_back();
                 continue;
             }
-            const std::int32_t i = step.next_edge++;
-            const auto [v, c, k] = graph.edges[i];
+            const auto [v, c, k] = graph.edges[step.next_edge++];
+            if ((marks[v] & member) == 0) {
+                continue;
+            }
             const std::int64_t bound = D[u] + c;
-            if ((marks[v] & (on_path | pending)) == 0 &&
-                (bound < D[v] || (bound == D[v] && tree.parent_edge(v) == i))) {
-                marks[v] |= on_path;
-                path_.push_back({v, graph.first[v]});
+            const bool follows = u == root ? bound < D[v] : bound <= D[v];
+            improves = improves || (u == root && follows);
+            if (follows && (marks[v] & (on_path | pending)) == 0) {
+                enter(v);
             }
         }
+        return improves;
     }
 
     std::vector<Step> path_;
 };
 
-// The tree path from v down to u, then the edge from u back to v.
-std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph,
-                                        const ShortestPathTree& tree, std::int32_t v,
-                                        std::int32_t u, std::int32_t closing_edge) {
-    std::vector<std::int32_t> cycle;
-    for (std::int32_t w = u; w != v;) {
-        const std::int32_t k = graph.edges[tree.parent_edge(w)].constraint;
-        cycle.push_back(k + 1);
-        w = task.constraints()[k].b;
+// The variables of one component: a run of the order the components come in.
+struct Component {
+    const std::int32_t* first;
+    const std::int32_t* last;
+
+    const std::int32_t* begin() const { return first; }
+    const std::int32_t* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+};
+
+// Settles the components one by one. Bounds are lengths of paths without a repeated
+// variable (tree paths, each reached from components that came before), so they stay above
+// -N * 2^31 and 64 bits hold them and their sums with one constraint exactly.
+class ComponentPasses {
+public:
+    ComponentPasses(const Task& task, const Adjacency& graph, std::int64_t budget)
+        : task_(task),
+          graph_(graph),
+          D_(task.stored_variables() + 1, 0),
+          marks_(task.stored_variables() + 1, 0),
+          budget_(budget) {}
+
+    // False when the component holds a negative cycle or the work ran out. Once it is
+    // settled, the bounds that its constraints lead to in later components are lowered.
+    bool settle(Component component) {
+        for (const std::int32_t v : component) {
+            marks_[v] = member;
+        }
+        bool settled = true;
+        if (component.size() == 1) {
+            settled = settle_alone(*component.begin());
+        } else if (!settle_by_distance(component)) {
+            settled = settle_together(component);
+            if (settled) {
+                lower_beyond(component);
+            }
+        }
+        for (const std::int32_t v : component) {
+            marks_[v] = 0;
+        }
+        return settled;
     }
-    std::reverse(cycle.begin(), cycle.end());
-    cycle.push_back(graph.edges[closing_edge].constraint + 1);
-    return cycle;
-}
 
-}  // namespace
+    PassesOutcome outcome() && {
+        if (out_of_work_) {
+            return {std::nullopt, work_};
+        }
+        if (!cycle_.empty()) {
+            return {Feasibility{std::move(cycle_), {}}, work_};
+        }
+        return {Feasibility{{}, std::move(D_)}, work_};
+    }
 
-Feasibility topological_passes(const Task& task, const Adjacency& graph) {
-    const std::int32_t n = task.stored_variables();
-    LargeVector<std::int64_t> D(n + 1, 0);
-    ShortestPathTree tree(n);
-    LargeVector<unsigned char> marks(n + 1, labeled);
-    PassOrder pass_order;
-    std::vector<std::int32_t> labeled_list(n);
-    std::iota(labeled_list.begin(), labeled_list.end(), 1);
-    std::vector<std::int32_t> order;
-    while (!labeled_list.empty()) {
-        // A variable out of the tree is not scanned: its bound is stale and will improve again.
-        const auto out_of_tree = [&](std::int32_t v) {
-            if (tree.contains(v)) {
+private:
+    // A variable alone in its component can only be on a cycle of its own constraints, and
+    // its bound is final as it is.
+    bool settle_alone(std::int32_t u) {
+        for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+            const auto [v, c, k] = graph_.edges[i];
+            if (v == u && c < 0) {
+                cycle_ = {k + 1};
                 return false;
             }
-            marks[v] &= ~labeled;
-            return true;
-        };
-        labeled_list.erase(std::remove_if(labeled_list.begin(), labeled_list.end(), out_of_tree),
-                           labeled_list.end());
-        pass_order.build(graph, D, tree, labeled_list, marks, order);
-        labeled_list.clear();
-        for (std::size_t j = 0; j < order.size(); ++j) {
+            D_[v] = std::min(D_[v], D_[u] + c);
+        }
+        return true;
+    }
+
+    // Without a negative length inside, a component has no negative cycle, and taking its
+    // variables least bound first (Dijkstra) settles each with one scan, which lowers the
+    // later components too. False, and the passes take over from the bounds reached, at the
+    // first negative length met inside.
+    bool settle_by_distance(Component component) {
+        if (!heap_) {
+            heap_.emplace(task_.stored_variables(), D_);
+        }
+        BoundHeap& heap = *heap_;
+        for (const std::int32_t v : component) {
+            work_ += heap.push(v) + 1;
+        }
+        while (!heap.empty()) {
+            const std::int32_t u = heap.pop(work_);
+            work_ += graph_.first[u + 1] - graph_.first[u] + 1;
+            for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+                const auto [v, c, k] = graph_.edges[i];
+                const std::int64_t bound = D_[u] + c;
+                if ((marks_[v] & member) == 0) {
+                    D_[v] = std::min(D_[v], bound);
+                } else if (c < 0) {
+                    heap.clear();
+                    return false;
+                } else if (bound < D_[v]) {
+                    D_[v] = bound;
+                    work_ += heap.push(v);
+                }
+            }
+        }
+        return true;
+    }
+
+    bool settle_together(Component component) {
+        if (!tree_) {
+            tree_.emplace(task_.stored_variables());
+        }
+        ShortestPathTree& tree = *tree_;
+        labeled_.clear();
+        for (const std::int32_t v : component) {
+            tree.hang_from_root(v);
+            marks_[v] = member | labeled;
+            labeled_.push_back(v);
+        }
+        while (!labeled_.empty()) {
+            // A variable out of the tree is not scanned: its bound is stale and will improve.
+            const auto out_of_tree = [&](std::int32_t v) {
+                if (tree.contains(v)) {
+                    return false;
+                }
+                marks_[v] &= ~labeled;
+                return true;
+            };
+            labeled_.erase(std::remove_if(labeled_.begin(), labeled_.end(), out_of_tree),
+                           labeled_.end());
+            work_ += pass_order_.build(graph_, D_, tree, labeled_, marks_, order_);
+            labeled_.clear();
+            if (!scan_in_order()) {
+                return false;
+            }
+            if (work_ > budget_ && !labeled_.empty()) {
+                out_of_work_ = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // One pass: scans the labeled variables of the order; false when a cycle turns up.
+    bool scan_in_order() {
+        ShortestPathTree& tree = *tree_;
+        const auto& first = graph_.first;
+        const auto& edges = graph_.edges;
+        for (std::size_t j = 0; j < order_.size(); ++j) {
             // The order jumps about memory: what the variables a few places on will need is
             // asked for early, their edges once their first edge is known.
-            if (j + node_lookahead < order.size()) {
-                const std::int32_t w = order[j + node_lookahead];
-                __builtin_prefetch(&graph.first[w]);
-                __builtin_prefetch(&D[w]);
-                __builtin_prefetch(&marks[w]);
+            if (j + node_lookahead < order_.size()) {
+                const std::int32_t w = order_[j + node_lookahead];
+                __builtin_prefetch(&first[w]);
+                __builtin_prefetch(&D_[w]);
+                __builtin_prefetch(&marks_[w]);
                 tree.prefetch(w);
             }
-            if (j + edge_lookahead < order.size()) {
-                __builtin_prefetch(&graph.edges[graph.first[order[j + edge_lookahead]]]);
+            if (j + edge_lookahead < order_.size()) {
+                __builtin_prefetch(&edges[first[order_[j + edge_lookahead]]]);
             }
-            const std::int32_t u = order[j];
-            const bool scan = (marks[u] & labeled) != 0 && tree.contains(u);
-            marks[u] = 0;
+            const std::int32_t u = order_[j];
+            const bool scan = (marks_[u] & labeled) != 0 && tree.contains(u);
+            marks_[u] = member;
             if (!scan) {
                 continue;
             }
-            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                __builtin_prefetch(&D[graph.edges[i].head]);
+            work_ += first[u + 1] - first[u] + 1;
+            for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
+                __builtin_prefetch(&D_[edges[i].head]);
             }
-            for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-                const auto [v, c, k] = graph.edges[i];
-                const std::int64_t bound = D[u] + c;
-                if (bound >= D[v]) {
+            for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
+                const auto [v, c, k] = edges[i];
+                const std::int64_t bound = D_[u] + c;
+                // A later component waits until this one is settled.
+                if (bound >= D_[v] || (marks_[v] & member) == 0) {
                     continue;
                 }
-                D[v] = bound;
+                D_[v] = bound;
                 if (!tree.reattach(v, u, i)) {
-                    return {cycle_through(task, graph, tree, v, u, i), {}};
+                    cycle_ = cycle_through(task_, graph_, tree, v, u, i);
+                    return false;
                 }
-                if ((marks[v] & labeled) == 0) {
-                    marks[v] |= labeled;
-                    if ((marks[v] & pending) == 0) {
-                        labeled_list.push_back(v);
+                if ((marks_[v] & labeled) == 0) {
+                    marks_[v] |= labeled;
+                    if ((marks_[v] & pending) == 0) {
+                        labeled_.push_back(v);
                     }
                 }
             }
         }
+        return true;
     }
-    return {{}, std::move(D)};
+
+    // Each edge leaving a settled component is read once more here, and never again.
+    void lower_beyond(Component component) {
+        for (const std::int32_t u : component) {
+            for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+                const auto [v, c, k] = graph_.edges[i];
+                if ((marks_[v] & member) == 0) {
+                    D_[v] = std::min(D_[v], D_[u] + c);
+                }
+            }
+        }
+    }
+
+    const Task& task_;
+    const Adjacency& graph_;
+    LargeVector<std::int64_t> D_;
+    // Made when first needed: many tasks have no component that needs them.
+    std::optional<ShortestPathTree> tree_;
+    LargeVector<unsigned char> marks_;
+    std::optional<BoundHeap> heap_;
+    PassOrder pass_order_;
+    std::vector<std::int32_t> labeled_;
+    std::vector<std::int32_t> order_;
+    std::vector<std::int32_t> cycle_;
+    std::int64_t work_ = 0;
+    const std::int64_t budget_;
+    bool out_of_work_ = false;
+};
+
+}  // namespace
+
+std::int64_t passes_budget(const Adjacency& graph) {
+    return 32 * (static_cast<std::int64_t>(graph.edges.size()) + graph.first.size());
+}
+
+PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget) {
+    const StrongComponents components = strong_components(graph, task.stored_variables());
+    ComponentPasses passes(task, graph, budget);
+    const std::int32_t* order = components.order.data();
+    for (std::size_t j = 0; j + 1 < components.first.size(); ++j) {
+        if (!passes.settle({order + components.first[j], order + components.first[j + 1]})) {
+            break;
+        }
+    }
+    return std::move(passes).outcome();
 }
 
 }  // namespace dovu

@@ -1,17 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "adjacency.hpp"
 #include "feasibility.hpp"
 #include "task.hpp"
 
 namespace dovu {
 
-// Bellman-Ford in passes: every variable whose bound improved since it was last scanned is
-// scanned once per pass. Each pass runs in topological order, and subtree disassembly drops
-// stale variables and catches a negative cycle as soon as it forms instead of after N
-// passes. It starts afresh, not from the bounds the sweeps left: there the arcs between
-// the stretches the sweeps settled improve nothing yet, so the passes would cross one such
-// arc each.
-Feasibility topological_passes(const Task& task, const Adjacency& graph);
+// The decision, unless the work ran out first, and the work done.
+struct PassesOutcome {
+    std::optional<Feasibility> decided;
+    std::int64_t work = 0;
+};
+
+// Bellman-Ford one strongly connected component at a time, in topological order, so that
+// each component starts from bounds that are final everywhere before it, and a negative
+// cycle is sought only within one component. A component without a negative length inside
+// is settled least bound first (Dijkstra). Within any other, passes scan every variable
+// whose bound improved since it was last scanned, once per pass, in the topological order
+// of the constraints that improve a bound now or will once their own variable improves
+// (after Goldberg and Radzik), over a shortest-path tree kept by subtree disassembly. Gives
+// up after the pass in which the work (edges read, variables visited, heap moves) exceeds
+// `budget`.
+PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget);
+
+// The budget the checker gives the passes: 32 times the work of reading the graph once,
+// which FIFO Bellman-Ford does at least, so that handing over to it after the passes keeps
+// the worst case within a constant factor of FIFO's.
+std::int64_t passes_budget(const Adjacency& graph);
 
 }  // namespace dovu

@@ -47,6 +47,37 @@ std::vector<TestFamily> benchmark_families() {
             "benchmark (wide bounds): the chain with its variables numbered at random"),
         benchmark_family<Family::chain_renumbered_negative_cycle>(
             "benchmark (wide bounds): the closed chain with its variables numbered at random"),
+        benchmark_family<Family::long_hard_grid>(
+            "benchmark (wide bounds): N/32 columns of 32, small positive lengths within a "
+            "column, large negative ones from each column to the next"),
+        benchmark_family<Family::long_hard_grid_negative_cycle>(
+            "benchmark (wide bounds): the long grid with a cycle of total -1 along the columns "
+            "and back"),
+        benchmark_family<Family::long_hard_grid_one_component>(
+            "benchmark (wide bounds): the long grid, each column bounding the one before it "
+            "loosely"),
+        benchmark_family<Family::acyclic>(
+            "benchmark (wide bounds): negative lengths without a cycle, paths about N/4 long"),
+        benchmark_family<Family::path_negative_cycle>(
+            "benchmark (wide bounds): a path with a cycle of total -1 through every other "
+            "variable"),
+        benchmark_family<Family::zero_cycles>(
+            "benchmark (wide bounds): groups of zero-length cycles along a long path"),
+        benchmark_family<Family::extreme_lengths>(
+            "benchmark (wide bounds): a long path of lengths near -2^31, bounded back near "
+            "2^31"),
+        benchmark_family<Family::hub_and_chain>(
+            "benchmark (wide bounds): a chain of zero lengths, each variable bounding a hub "
+            "that bounds the other half"),
+        benchmark_family<Family::hub_and_chain_negative_cycle>(
+            "benchmark (wide bounds): the hub's chain closed into a cycle of total -1"),
+        benchmark_family<Family::hub_and_chain_one_component>(
+            "benchmark (wide bounds): the hub and chain bound back to the start loosely"),
+        benchmark_family<Family::hub_and_chain_extreme>(
+            "benchmark (wide bounds): the hub and chain with lengths near -2^31 and 2^31"),
+        benchmark_family<Family::hub_and_rising_chain>(
+            "benchmark (wide bounds): the hub and chain in one component, its chain rising by 1 "
+            "a step"),
     };
 }
 
