@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Times the checker against references that share none of its code, on every task family.
 
-Usage: bench/run.py [--build DIR] [--sizes contest,medium,large] [--answer valid|broken|both]
-                    [--repeat R] [--limit SECONDS]
+Usage: bench/run.py [--build DIR] [--sizes contest,medium,large] [--families F,G,...]
+                    [--answer valid|broken|both] [--repeat R] [--limit SECONDS]
 
 Prints the Markdown table of the README (times in ms). Per family, size and answer, four
 whole processes run in turn, R times (five times as often on the contest size), and their
@@ -22,7 +22,9 @@ import subprocess
 import sys
 import tempfile
 
-SIZES = {"contest": (1000, 4999), "medium": (100_000, 1_000_000), "large": (1_000_000, 4_000_000)}
+SIZES = {"contest": (1000, 4999), "small": (10_000, 100_000), "medium": (100_000, 1_000_000),
+         "large": (1_000_000, 4_000_000), "long": (100_000, 800_000),
+         "long-large": (500_000, 4_000_000)}
 PROGRAMS = ["checker", "floor_reader", "fifo_reference", "parse_only"]
 
 
@@ -73,8 +75,8 @@ class Runner:
         return medians, peak
 
     def feasibility(self, directory):
-        """Seconds of the checker's feasibility test and of plain Bellman-Ford (None past the
-        limit)."""
+        """Seconds of the checker's feasibility test and of plain Bellman-Ford (each None past
+        the limit)."""
         child = subprocess.Popen([os.path.join(self.bin, "time_feasibility")], cwd=directory,
                                  stdout=subprocess.PIPE, text=True)
         try:
@@ -85,8 +87,9 @@ class Runner:
         if "DISAGREE" in out:
             sys.exit(f"plain Bellman-Ford disagrees in {directory}")
         times = dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
+        fast = float(times["feasibility"]) if "feasibility" in times else None
         plain = float(times["plain"]) if "plain" in times else None
-        return float(times["feasibility"]), plain
+        return fast, plain
 
     def baseline_kib(self, repeat):
         with tempfile.TemporaryDirectory() as directory:
@@ -160,6 +163,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
     parser.add_argument("--sizes", default="contest,medium,large")
+    parser.add_argument("--families", help="comma-separated; all of them by default")
     parser.add_argument("--answer", choices=["valid", "broken", "both"], default="both")
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--limit", type=float, default=60)
@@ -177,7 +181,7 @@ def main():
         N, M = SIZES[size]
         # Tiny tasks take a few milliseconds: more runs steady their medians.
         repeat = args.repeat * (5 if size == "contest" else 1)
-        for family in runner.families():
+        for family in args.families.split(",") if args.families else runner.families():
             with tempfile.TemporaryDirectory() as directory:
                 runner.generate(family, N, M, directory)
                 fast, plain = runner.feasibility(directory)
@@ -194,7 +198,8 @@ def main():
                           f"| {ms(medians['parse_only'])} "
                           f"| {ratio(checker, medians['parse_only'])} "
                           f"| {ms(reference) if reference is not None else past_limit} "
-                          f"| {times(reference, checker)} | {ms(fast)} "
+                          f"| {times(reference, checker)} "
+                          f"| {ms(fast) if fast is not None else past_limit} "
                           f"| {ms(plain) if plain is not None else past_limit} "
                           f"| {times(plain, fast)} | {peak / 1024:.1f} | {budget / 1024:.1f} |",
                           flush=True)

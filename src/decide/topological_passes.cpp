@@ -17,6 +17,16 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
+// The variables of one component: a stretch of the order of the components.
+struct Component {
+    const std::int32_t* first;
+    const std::int32_t* last;
+
+    const std::int32_t* begin() const { return first; }
+    const std::int32_t* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+};
+
 // What the passes know of each variable, one byte each so the marks stay in cache.
 enum Mark : unsigned char {
     labeled = 1,  // improved since it was last scanned
@@ -106,16 +116,6 @@ private:
     }
 
     std::vector<Step> path_;
-};
-
-// The variables of one component: a run of the order the components come in.
-struct Component {
-    const std::int32_t* first;
-    const std::int32_t* last;
-
-    const std::int32_t* begin() const { return first; }
-    const std::int32_t* end() const { return last; }
-    std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
 // Settles the components one by one. Bounds are lengths of paths without a repeated
@@ -331,7 +331,7 @@ std::int64_t passes_budget(const Adjacency& graph) {
 PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget) {
     const StrongComponents components = strong_components(graph, task.stored_variables());
     ComponentPasses passes(task, graph, budget);
-    const std::int32_t* order = components.order.data();
+    const std::int32_t* const order = components.order.data();
     for (std::size_t j = 0; j + 1 < components.first.size(); ++j) {
         if (!passes.settle({order + components.first[j], order + components.first[j + 1]})) {
             break;
