@@ -24,10 +24,13 @@ void feasibility(benchmark::State& state, dovu::bench::Family family) {
 int main(int argc, char** argv) {
     for (const dovu::bench::Family family : dovu::bench::all_families) {
         const std::string name = "feasibility/" + std::string(dovu::bench::family_name(family));
-        benchmark::RegisterBenchmark(name.c_str(), feasibility, family)
-            ->Args({1000, 4999})
-            ->Args({100'000, 1'000'000})
-            ->Unit(benchmark::kMillisecond);
+        auto* registered = benchmark::RegisterBenchmark(name.c_str(), feasibility, family)
+                               ->Args({1000, 4999})
+                               ->Unit(benchmark::kMillisecond);
+        // Quadratic for every method, so kept to the contest size.
+        if (family != dovu::bench::Family::hub_and_rising_chain) {
+            registered->Args({100'000, 1'000'000});
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
