@@ -22,26 +22,33 @@ using testing::no_constraints;
 using testing::solvable;
 using testing::unsolvable;
 
+// An answer judged by `rules`, with the jury's answer taken as given and the task served
+// `chunk` bytes per read.
+Outcome judged(const ReadingRules& rules, const std::string& task, ByteSource& answer,
+               std::size_t chunk = 1 << 20) {
+    testing::StringSource task_source(task, chunk);
+    TextReader task_text(task_source);
+    TextReader answer_text(answer);
+    return judge(task_text, nullptr, &answer_text, rules);
+}
+
+// The same as the console checker judges it, both files served `chunk` bytes per read;
+// with `fail_at_end` the answer gives out with that failure.
+Outcome judged(const std::string& task, const std::string& answer, std::size_t chunk = 1 << 20,
+               std::optional<ReadFailure> fail_at_end = std::nullopt) {
+    testing::StringSource answer_source(answer, chunk, std::move(fail_at_end));
+    return judged(console_rules, task, answer_source, chunk);
+}
+
 // The checker's whole output for a task and an answer, or "error: ..." for a bad task.
 std::string checker_output(const std::string& task, const std::string& answer,
                            std::size_t chunk = 1 << 20) {
-    testing::StringSource task_source(task, chunk);
-    testing::StringSource answer_source(answer, chunk);
-    TextReader task_text(task_source);
-    TextReader answer_text(answer_source);
-    const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
+    const Outcome outcome = judged(task, answer, chunk);
     if (const auto* error = std::get_if<TaskError>(&outcome)) {
         return "error: " + error->message;
     }
     return verdict_text(std::get<Judgement>(outcome).verdict);
 }
-
-struct Case {
-    const char* name;
-    const std::string& task;
-    std::string answer;
-    std::string output;
-};
 
 // The same with the task decided before the answer is read.
 std::string output_deciding_first(const std::string& task, const std::string& answer,
@@ -54,6 +61,13 @@ std::string output_deciding_first(const std::string& task, const std::string& an
     const auto verdict = oracle::verdict_deciding_first(task_text, answer_text);
     return verdict ? verdict_text(*verdict) : "error";
 }
+
+struct Case {
+    const char* name;
+    const std::string& task;
+    std::string answer;
+    std::string output;
+};
 
 void expect_all(std::initializer_list<Case> cases) {
     for (const auto& c : cases) {
@@ -198,12 +212,7 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
             pick(0, 9) == 0 ? std::optional(testing::permission_denied) : std::nullopt;
         const std::size_t chunk = pick(0, 1) == 0 ? 1 : 1 << 20;
         SCOPED_TRACE(task + "|" + answer);
-        testing::StringSource task_source(task, chunk);
-        testing::StringSource answer_source(answer, chunk, fails);
-        TextReader task_text(task_source);
-        TextReader answer_text(answer_source);
-        const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
-        ASSERT_EQ(verdict_text(std::get<Judgement>(outcome).verdict),
+        ASSERT_EQ(verdict_text(std::get<Judgement>(judged(task, answer, chunk, fails)).verdict),
                   output_deciding_first(task, answer, chunk, fails));
     }
 }
@@ -211,12 +220,7 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
 // The search would find 0 -1 0; a valid answer is taken as the witness instead.
 TEST(Judge, AValidAnswerIsItsOwnWitness) {
     for (const std::string answer : {"0 0 1", "5 5 6"}) {
-        testing::StringSource task_source(solvable);
-        testing::StringSource answer_source(answer);
-        TextReader task_text(task_source);
-        TextReader answer_text(answer_source);
-        const auto judgement =
-            std::get<Judgement>(judge(task_text, nullptr, &answer_text, console_rules));
+        const auto judgement = std::get<Judgement>(judged(solvable, answer));
         EXPECT_TRUE(is_solution(judgement.verdict));
         EXPECT_EQ(checker_output(solvable, answer), output_deciding_first(solvable, answer));
         std::vector<std::int64_t> values;
@@ -234,11 +238,7 @@ TEST(Judge, AValidAnswerIsItsOwnWitness) {
 TEST(Judge, AnswerThatGivesOutIsNoOutputOrTheMachinesFault) {
     for (const std::string& answer : {std::string("0 0"), std::string("0 0 1")}) {
         SCOPED_TRACE(answer);
-        testing::StringSource task_source(solvable);
-        testing::StringSource answer_source(answer, 1 << 20, testing::permission_denied);
-        TextReader task_text(task_source);
-        TextReader answer_text(answer_source);
-        const Outcome outcome = judge(task_text, nullptr, &answer_text, console_rules);
+        const Outcome outcome = judged(solvable, answer, 1 << 20, testing::permission_denied);
         EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
     }
     for (const std::string& task : {solvable, unsolvable}) {
@@ -269,18 +269,15 @@ TEST(Judge, BadTaskIsAnErrorNotAVerdict) {
               "error: N: expected an integer, found the end of the file");
 }
 
-// The verdict on an answer judged by `rules`, with the jury's answer taken as given.
+// The verdict alone, for the tables below.
 Verdict verdict_by(const ReadingRules& rules, const std::string& task, ByteSource& answer) {
-    testing::StringSource task_source(task);
-    TextReader task_text(task_source);
-    TextReader answer_text(answer);
-    return std::get<Judgement>(judge(task_text, nullptr, &answer_text, rules)).verdict;
+    return std::get<Judgement>(judged(rules, task, answer)).verdict;
 }
 
 Verdict verdict_by(const ReadingRules& rules, const std::string& task, const std::string& answer,
                    std::size_t chunk = 1 << 20) {
     testing::StringSource source(answer, chunk);
-    return verdict_by(rules, task, source);
+    return std::get<Judgement>(judged(rules, task, source, chunk)).verdict;
 }
 
 // What a verdict is, in a few words, for the tables below.
