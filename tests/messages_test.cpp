@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "judged_report.hpp"
 #include "protocol_report.hpp"
 #include "quote_text.hpp"
 #include "small_tasks.hpp"
@@ -10,16 +11,7 @@
 namespace dovu {
 namespace {
 
-Report report(const std::string& task, const std::string& jury, const std::string& answer,
-              const ReadingRules& rules = console_rules) {
-    testing::StringSource task_source(task);
-    testing::StringSource jury_source(jury);
-    testing::StringSource answer_source(answer);
-    TextReader task_text(task_source);
-    TextReader jury_text(jury_source);
-    TextReader answer_text(answer_source);
-    return report_of(judge(task_text, &jury_text, &answer_text, rules));
-}
+using testing::judged_report;
 
 // value[k] - value[k + 1] <= -1 for k < N, closed by value[N] - value[1] <= N - 2.
 std::string closed_chain(int N) {
@@ -31,7 +23,7 @@ std::string closed_chain(int N) {
 }
 
 TEST(Messages, LongCyclesAndSolutionsAreCut) {
-    const Report cycle = report(closed_chain(30), "NO SOLUTION", "0");
+    const Report cycle = judged_report(closed_chain(30), "NO SOLUTION", "0");
     EXPECT_EQ(cycle.result, Result::wrong_answer);
     EXPECT_EQ(cycle.judge_message.rfind("the task has no solution: constraints ", 0), 0u);
     EXPECT_NE(cycle.judge_message.find(", ... add up to -1 around a cycle;"), std::string::npos)
@@ -42,7 +34,8 @@ TEST(Messages, LongCyclesAndSolutionsAreCut) {
     for (int k = 1; k < 12; ++k) {
         chain += std::to_string(k) + " " + std::to_string(k + 1) + " -1\n";
     }
-    const Report solution = report(chain, "-11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0", "NO SOLUTION");
+    const Report solution =
+        judged_report(chain, "-11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0", "NO SOLUTION");
     EXPECT_EQ(solution.result, Result::wrong_answer);
     EXPECT_EQ(solution.judge_message,
               "the answer is NO SOLUTION, but the task has a solution: -11 -10 -9 -8 -7 -6 -5 -4 "
@@ -81,7 +74,7 @@ TEST(Messages, SayExactlyWhatFailed) {
          Result::accepted, "the task has no solution and the answer says NO SOLUTION"},
     };
     for (const auto& c : cases) {
-        const Report got = report(c.task, c.jury, c.answer);
+        const Report got = judged_report(c.task, c.jury, c.answer);
         EXPECT_EQ(got.result, c.result) << c.name;
         EXPECT_EQ(got.judge_message, c.judge_message) << c.name;
     }
@@ -89,10 +82,10 @@ TEST(Messages, SayExactlyWhatFailed) {
 
 TEST(Messages, EchoedTextStaysShortAndPrintable) {
     const Report line =
-        report(testing::unsolvable, "NO SOLUTION", std::string(300, 'a') + "\x01\n");
+        judged_report(testing::unsolvable, "NO SOLUTION", std::string(300, 'a') + "\x01\n");
     EXPECT_EQ(line.judge_message.substr(line.judge_message.find("first line is ")),
               "first line is \"" + std::string(30, 'a') + "\"...");
-    const Report token = report("3 0\n", "0 0 0", "0 \x7f\xff 0");
+    const Report token = judged_report("3 0\n", "0 0 0", "0 \x7f\xff 0");
     EXPECT_NE(token.judge_message.find("before \"\\x7f\\xff\""), std::string::npos)
         << token.judge_message;
     EXPECT_EQ(token.result, Result::presentation_error);
@@ -127,7 +120,7 @@ TEST(Messages, AnAnswerTheMachineFailedToReadIsTheJudgesFailure) {
 }
 
 TEST(Messages, ABadTaskIsTheJudgesFailure) {
-    const Report failure = report("3 1\n1 2 99999999999\n", "0 0 0", "0 0 0");
+    const Report failure = judged_report("3 1\n1 2 99999999999\n", "0 0 0", "0 0 0");
     EXPECT_EQ(failure.result, Result::judge_failure);
     EXPECT_EQ(failure.judge_message,
               "task file: constraint 1: bound 99999999999 is outside 32 bits");

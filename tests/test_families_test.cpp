@@ -7,6 +7,7 @@
 #include <set>
 
 #include "judge.hpp"
+#include "judged_report.hpp"
 #include "protocol_report.hpp"
 #include "solve.hpp"
 #include "strict_task_reader.hpp"
@@ -26,17 +27,6 @@ JuryAnswer answer_to(const std::string& task) {
     testing::StringSource source(task);
     TextReader text(source);
     return std::get<JuryAnswer>(solve(text));
-}
-
-// The answer judged as the judge systems' checkers judge it, as jury answer and as output.
-Report judged(const std::string& task, const std::string& answer) {
-    testing::StringSource task_source(task);
-    testing::StringSource jury_source(answer);
-    testing::StringSource output_source(answer);
-    TextReader task_text(task_source);
-    TextReader jury(jury_source);
-    TextReader output(output_source);
-    return report_of(judge(task_text, &jury, &output, console_rules));
 }
 
 std::string validated(const std::string& test, const InputLimits& limits) {
@@ -75,7 +65,8 @@ TEST(TestFamilies, SolvedAnswersPassTheCheckerAndTestsKeepToTheFormat) {
         }
         const JuryAnswer answer = answer_to(task);
         EXPECT_EQ(answer.text != "NO SOLUTION\n", family.solvable);
-        const Report report = judged(task, answer.text);
+        // The solved answer is judged both as jury answer and as output.
+        const Report report = testing::judged_report(task, answer.text, answer.text);
         EXPECT_EQ(report.result, Result::accepted) << report.judge_message;
         const bool jury = !family.description.starts_with("benchmark");
         EXPECT_EQ(validated(task, jury && !wide_bounds.contains(family.name) ? contest : checker),
