@@ -18,15 +18,30 @@ using testing::read_file;
 using testing::TempDir;
 using ProgramRun = testing::Run;
 
-ProgramRun shell(const std::string& command, const fs::path& directory,
-                 const fs::path& input = "/dev/null") {
-    return testing::run_program("/bin/sh", {"-c", command}, directory, input);
+// Whether a build command run by the shell in `directory` succeeds; if not, what it said.
+::testing::AssertionResult builds(const std::string& command, const fs::path& directory) {
+    const ProgramRun run = testing::run_program("/bin/sh", {"-c", command}, directory);
+    if (run.exit_status == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << command << ": " << run.err;
 }
 
 void write_with_dovu_package(const std::string& option, const fs::path& to) {
     const ProgramRun run = testing::run_program(PACKAGE_PATH, {option, to.string()}, "/");
     ASSERT_EQ(run.exit_status, 0) << run.err;
 }
+
+// A case for a checker built from a package: the exit status it must end with and what it
+// must say (the team message of an ICPC validator, the standard error of a testlib checker).
+struct CheckerCase {
+    const char* name;
+    const std::string& task;
+    std::string jury;
+    std::string output;
+    int exit_status;
+    std::string message;
+};
 
 // Runs an output validator of the ICPC format on one case in a scratch directory.
 struct IcpcRun {
@@ -63,23 +78,15 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
     const struct {
         const char* system;
         std::string command;
-    } builds[] = {
+    } systems[] = {
         {"problemtools", "g++ -g -O2 -std=gnu++17 -static -o ../problemtools *.cpp"},
         {"BAPCtools", "g++ -g -O2 -std=gnu++23 -o ../bapctools *.cpp -Wall -Wfatal-errors"},
     };
-    for (const auto& [system, command] : builds) {
+    for (const auto& [system, command] : systems) {
         SCOPED_TRACE(system);
-        const ProgramRun build = shell(command, validator);
-        ASSERT_EQ(build.exit_status, 0) << build.err;
+        ASSERT_TRUE(builds(command, validator));
     }
-    const struct {
-        const char* name;
-        const std::string& task;
-        std::string jury;
-        std::string output;
-        int exit_status;
-        std::string team_message;
-    } cases[] = {
+    const CheckerCase cases[] = {
         {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 42, "accepted\n"},
         {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 43,
          "constraint 2 not satisfied\n"},
@@ -93,7 +100,7 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
             SCOPED_TRACE(std::string(binary) + ": " + c.name);
             const IcpcRun run = run_validator(work.path() / binary, c.task, c.jury, c.output);
             EXPECT_EQ(run.exit_status, c.exit_status);
-            EXPECT_EQ(run.team_message, c.team_message);
+            EXPECT_EQ(run.team_message, c.message);
         }
     }
 }
@@ -103,8 +110,7 @@ TEST(IcpcValidatorDirectory, BuildScriptBuildsItToo) {
     const TempDir work;
     const fs::path validator = work.path() / "dovu";
     write_with_dovu_package("--output-validator", validator);
-    const ProgramRun build = shell("./build", validator);
-    ASSERT_EQ(build.exit_status, 0) << build.err;
+    ASSERT_TRUE(builds("./build", validator));
     const IcpcRun run = run_validator(validator / "run", testing::solvable, "0 0 1\n", "0 7 1\n");
     EXPECT_EQ(run.exit_status, 43);
     EXPECT_EQ(run.team_message, "constraint 2 not satisfied\n");
@@ -115,16 +121,8 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     const TempDir dir;
     write_with_dovu_package("--testlib-checker", dir.path() / "checker.cpp");
     EXPECT_EQ(read_file(dir.path() / "checker.cpp").find("#include \""), std::string::npos);
-    const ProgramRun build = shell("g++ -O2 checker.cpp -o checker", dir.path());
-    ASSERT_EQ(build.exit_status, 0) << build.err;
-    const struct {
-        const char* name;
-        const std::string& task;
-        std::string jury;
-        std::string output;
-        int exit_status;
-        std::string message;
-    } cases[] = {
+    ASSERT_TRUE(builds("g++ -O2 checker.cpp -o checker", dir.path()));
+    const CheckerCase cases[] = {
         {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 0,
          "ok 3 values satisfy all 2 constraints\n"},
         {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 1,
@@ -169,17 +167,15 @@ TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
         {package / "input_validators" / "dovu", "input_validator"},
     };
     for (const auto& [sources, binary] : programs) {
-        const ProgramRun build =
-            shell(compile + (work.path() / binary).string() + " *.cpp", sources);
-        ASSERT_EQ(build.exit_status, 0) << binary << ": " << build.err;
+        ASSERT_TRUE(builds(compile + (work.path() / binary).string() + " *.cpp", sources));
     }
     std::map<std::string, bool> submissions;  // by name, whether it is to be accepted
     for (const char* verdict : {"accepted", "wrong_answer"}) {
         for (const auto& entry : fs::directory_iterator(package / "submissions" / verdict)) {
             const std::string name = entry.path().stem().string();
-            const ProgramRun build = shell(
-                compile + (work.path() / name).string() + " " + entry.path().string(), work.path());
-            ASSERT_EQ(build.exit_status, 0) << name << ": " << build.err;
+            ASSERT_TRUE(
+                builds(compile + (work.path() / name).string() + " " + entry.path().string(),
+                       work.path()));
             submissions[name] = verdict == std::string("accepted");
         }
     }
