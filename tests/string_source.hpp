@@ -5,6 +5,7 @@
 #include <string>
 
 #include "byte_source.hpp"
+#include "memory_source.hpp"
 
 namespace dovu::testing {
 
@@ -20,11 +21,12 @@ public:
     explicit StringSource(std::string text, std::size_t chunk = 1 << 20,
                           std::optional<ReadFailure> fail_at_end = std::nullopt)
         : text_(std::move(text)), chunk_(chunk), fail_at_end_(std::move(fail_at_end)) {}
+    // The source reads the string it holds, which must not move.
+    StringSource(const StringSource&) = delete;
+    StringSource& operator=(const StringSource&) = delete;
 
     std::size_t read(char* into, std::size_t size) override {
-        const std::size_t n = std::min({size, chunk_, text_.size() - pos_});
-        std::copy_n(text_.data() + pos_, n, into);
-        pos_ += n;
+        const std::size_t n = rest_.read(into, std::min(size, chunk_));
         ended_ = n == 0;
         return n;
     }
@@ -34,9 +36,9 @@ public:
 
 private:
     std::string text_;
+    MemorySource rest_{text_};
     std::size_t chunk_;
     std::optional<ReadFailure> fail_at_end_;
-    std::size_t pos_ = 0;
     bool ended_ = false;
 };
 
