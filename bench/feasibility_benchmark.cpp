@@ -5,6 +5,7 @@
 #include <string>
 
 #include "feasibility.hpp"
+#include "run_benchmarks.hpp"
 #include "task_families.hpp"
 
 namespace {
@@ -32,11 +33,5 @@ int main(int argc, char** argv) {
             registered->Args({100'000, 1'000'000});
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dovu::bench::run_benchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 
 #include "memory_source.hpp"
 #include "read_task.hpp"
+#include "run_benchmarks.hpp"
 #include "task_families.hpp"
 
 namespace {
@@ -32,11 +33,5 @@ int main(int argc, char** argv) {
             ->Args({100'000, 1'000'000})
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dovu::bench::run_benchmarks(argc, argv);
 }
