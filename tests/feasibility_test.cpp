@@ -296,6 +296,57 @@ TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
     }
 }
 
+// The passes cut after each of their passes in turn, and FIFO Bellman-Ford going on from
+// each state they leave: a component part-settled, stale variables out of the tree, later
+// components not searched. Each must end in the decision of plain Bellman-Ford with a valid
+// witness, and in the distances FIFO finds from scratch. Returns what is wrong at the first
+// that goes astray, or nothing; counts the states.
+std::string fault_going_on_after_any_pass(const Task& task, int& states) {
+    const Adjacency graph = adjacency_of(task);
+    const bool solvable = oracle::plain_bellman_ford_solvable(task);
+    const LargeVector<std::int64_t> distances = fifo_bellman_ford(task, graph).D;
+    for (std::int64_t budget = 0;;) {
+        PassesOutcome cut = topological_passes(task, graph, budget);
+        if (cut.decided) {
+            return "";
+        }
+        ++states;
+        const Feasibility result = fifo_bellman_ford(task, graph, std::move(*cut.unfinished));
+        const std::string at = " after work " + std::to_string(cut.work);
+        if (result.solvable() != solvable) {
+            return "decided the other way" + at;
+        }
+        if (const std::string fault = testing::witness_fault(task, result); !fault.empty()) {
+            return fault + at;
+        }
+        if (result.D != distances) {
+            return "distances differ" + at;
+        }
+        // The next cut comes one pass later.
+        budget = cut.work;
+    }
+}
+
+TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
+    std::mt19937 random(31);
+    int states = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const Task task = round % 3 == 0 ? shuffled_chain(random, 2 + round % 100, round % 2 == 1)
+                                         : random_small_task(random, round);
+        ASSERT_EQ(fault_going_on_after_any_pass(task, states), "") << "round " << round;
+    }
+    for (const bench::Family family : bench::all_families) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const auto N = static_cast<std::int32_t>(10 + 37 * seed);
+            const Task task = bench::generate(family, N, 4 * N, seed).task;
+            ASSERT_EQ(fault_going_on_after_any_pass(task, states), "")
+                << bench::family_name(family) << " seed " << seed;
+        }
+    }
+    // Most tasks are settled in a pass or two; enough must stop mid-way to mean anything.
+    EXPECT_GT(states, 3000);
+}
+
 std::int64_t size_of(const Adjacency& graph) {
     return static_cast<std::int64_t>(graph.edges.size() + graph.first.size());
 }

@@ -22,19 +22,22 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 
 // Cheap sweeps first; if they stop paying off, passes by component, which are fast on the
 // shapes that defeat the sweeps; if those run out of work, FIFO Bellman-Ford, whose worst
-// case is the textbook one. The passes give up after 32 readings of the graph, and FIFO
-// does at least one, so together they are never slower than FIFO by more than a constant
-// factor. All are Bellman-Ford, so the decision is the same as plain passes in table order.
-// Bounds stay above -N * 2^31 - 2^31 in the sweeps and are sums along paths without a
-// repeated variable after them, so 64 bits hold them exactly.
+// case is the textbook one, goes on from the bounds they reached. The passes give up after
+// 32 readings of the graph, and FIFO from any such start after N - 1 rounds of its queue,
+// so together they keep FIFO's worst case within a constant factor. All are Bellman-Ford,
+// so the decision is the same as plain passes in table order. Bounds stay above
+// -N * 2^31 - 2^31 in the sweeps and are sums along paths without a repeated variable after
+// them, so 64 bits hold them exactly.
 Feasibility decide_feasibility(const Task& task) {
     const Adjacency graph = adjacency_of(task);
     std::optional<Feasibility> decided =
         sweep_in_number_order(graph, task.stored_variables()).decided;
     if (!decided) {
-        decided = topological_passes(task, graph, passes_budget(graph)).decided;
+        PassesOutcome passes = topological_passes(task, graph, passes_budget(graph));
+        decided = passes.decided ? std::move(passes.decided)
+                                 : fifo_bellman_ford(task, graph, std::move(*passes.unfinished));
     }
-    Feasibility feasibility = decided ? std::move(*decided) : fifo_bellman_ford(task, graph);
+    Feasibility feasibility = std::move(*decided);
     feasibility.negative_cycle = starting_at_lowest(std::move(feasibility.negative_cycle));
     return feasibility;
 }

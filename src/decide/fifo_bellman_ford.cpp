@@ -1,27 +1,28 @@
 #include "fifo_bellman_ford.hpp"
 
-#include "shortest_path_tree.hpp"
+#include <utility>
 
 namespace dovu {
 
-// Bounds are lengths of tree paths, so they stay above -N * 2^31 and 64 bits hold them.
-Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
-    const std::int32_t n = task.stored_variables();
-    LargeVector<std::int64_t> D(n + 1, 0);
-    ShortestPathTree tree(n);
+// Bounds are a start's bound followed by a tree path, two paths without a repeated variable,
+// so they stay above -2N * 2^31 - 2^31 and 64 bits hold them.
+Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, FifoStart start) {
+    const auto n = static_cast<std::size_t>(task.stored_variables());
+    LargeVector<std::int64_t>& D = start.D;
+    ShortestPathTree& tree = start.tree;
     // The queue holds each variable at most once, so n places in a ring suffice.
-    LargeVector<std::int32_t> queue(n);
-    LargeVector<unsigned char> queued(n + 1, 1);
-    for (std::int32_t v = 1; v <= n; ++v) {
-        tree.hang_from_root(v);
-        queue[v - 1] = v;
+    LargeVector<std::int32_t>& queue = start.queue;
+    LargeVector<unsigned char> queued(n + 1, 0);
+    for (const std::int32_t v : queue) {
+        queued[v] = 1;
     }
+    std::size_t count = queue.size();
+    queue.resize(n);
     std::size_t head = 0;
-    std::size_t count = n;
-    std::size_t tail = 0;
+    std::size_t tail = count == n ? 0 : count;
     while (count > 0) {
         const std::int32_t u = queue[head];
-        head = head + 1 == queue.size() ? 0 : head + 1;
+        head = head + 1 == n ? 0 : head + 1;
         --count;
         queued[u] = 0;
         // A variable out of the tree holds a stale bound that will improve again.
@@ -41,12 +42,23 @@ Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
             if (queued[v] == 0) {
                 queued[v] = 1;
                 queue[tail] = v;
-                tail = tail + 1 == queue.size() ? 0 : tail + 1;
+                tail = tail + 1 == n ? 0 : tail + 1;
                 ++count;
             }
         }
     }
     return {{}, std::move(D)};
+}
+
+Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
+    const std::int32_t n = task.stored_variables();
+    FifoStart start{LargeVector<std::int64_t>(n + 1, 0), ShortestPathTree(n),
+                    LargeVector<std::int32_t>(n)};
+    for (std::int32_t v = 1; v <= n; ++v) {
+        start.tree.hang_from_root(v);
+        start.queue[v - 1] = v;
+    }
+    return fifo_bellman_ford(task, graph, std::move(start));
 }
 
 }  // namespace dovu

@@ -141,7 +141,8 @@ public:
             settled = settle_alone(*component.begin());
         } else if (!settle_by_distance(component)) {
             settled = settle_together(component);
-            if (settled) {
+            // Out of work too, as FIFO goes on to scan only the labeled variables.
+            if (settled || out_of_work_) {
                 lower_beyond(component);
             }
         }
@@ -151,17 +152,31 @@ public:
         return settled;
     }
 
-    PassesOutcome outcome() && {
+    // `later` holds the variables of the components not reached.
+    PassesOutcome outcome(Component later) && {
         if (out_of_work_) {
-            return {std::nullopt, work_};
+            return {std::nullopt, unfinished(later), work_};
         }
         if (!cycle_.empty()) {
-            return {Feasibility{std::move(cycle_), {}}, work_};
+            return {Feasibility{std::move(cycle_), {}}, std::nullopt, work_};
         }
-        return {Feasibility{{}, std::move(D_)}, work_};
+        return {Feasibility{{}, std::move(D_)}, std::nullopt, work_};
     }
 
 private:
+    // The later components have not been searched, so all their variables are to scan, from
+    // the root with the bounds the settled components and the current one gave them.
+    FifoStart unfinished(Component later) {
+        LargeVector<std::int32_t> queue;
+        queue.reserve(labeled_.size() + later.size());
+        queue.assign(labeled_.begin(), labeled_.end());
+        for (const std::int32_t v : later) {
+            tree_->hang_from_root(v);
+            queue.push_back(v);
+        }
+        return {std::move(D_), std::move(*tree_), std::move(queue)};
+    }
+
     // A variable alone in its component can only be on a cycle of its own constraints, and
     // its bound is final as it is.
     bool settle_alone(std::int32_t u) {
@@ -332,12 +347,13 @@ PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::
     const StrongComponents components = strong_components(graph, task.stored_variables());
     ComponentPasses passes(task, graph, budget);
     const std::int32_t* const order = components.order.data();
+    const std::int32_t* const end = order + components.order.size();
     for (std::size_t j = 0; j + 1 < components.first.size(); ++j) {
         if (!passes.settle({order + components.first[j], order + components.first[j + 1]})) {
-            break;
+            return std::move(passes).outcome({order + components.first[j + 1], end});
         }
     }
-    return std::move(passes).outcome();
+    return std::move(passes).outcome({end, end});
 }
 
 }  // namespace dovu

@@ -5,13 +5,16 @@
 
 #include "adjacency.hpp"
 #include "feasibility.hpp"
+#include "fifo_bellman_ford.hpp"
 #include "task.hpp"
 
 namespace dovu {
 
-// The decision, unless the work ran out first, and the work done.
+// The decision, or where FIFO Bellman-Ford goes on from if the work ran out first, and the
+// work done.
 struct PassesOutcome {
     std::optional<Feasibility> decided;
+    std::optional<FifoStart> unfinished;
     std::int64_t work = 0;
 };
 
@@ -23,7 +26,8 @@ struct PassesOutcome {
 // of the constraints that improve a bound now or will once their own variable improves
 // (after Goldberg and Radzik), over a shortest-path tree kept by subtree disassembly. Gives
 // up after the pass in which the work (edges read, variables visited, heap moves) exceeds
-// `budget`.
+// `budget`, leaving FIFO the bounds and tree reached: the labeled variables of the component
+// being settled and every variable of the later ones to scan.
 PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget);
 
 // The budget the checker gives the passes: 32 times the work of reading the graph once,
