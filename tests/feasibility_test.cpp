@@ -311,7 +311,7 @@ std::string fault_going_on_after_any_pass(const Task& task, int& states) {
             return "";
         }
         ++states;
-        const Feasibility result = fifo_bellman_ford(task, graph, std::move(*cut.unfinished));
+        const Feasibility result = fifo_bellman_ford(std::move(*cut.unfinished));
         const std::string at = " after work " + std::to_string(cut.work);
         if (result.solvable() != solvable) {
             return "decided the other way" + at;

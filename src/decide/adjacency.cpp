@@ -4,12 +4,14 @@
 #include <numeric>
 
 namespace dovu {
+namespace {
 
-Adjacency adjacency_of(const Task& task) {
+template <typename Number>
+Adjacency adjacency_numbered(const Task& task, Number number) {
     Adjacency graph;
     graph.first.assign(task.stored_variables() + 2, 0);
     for (const auto& constraint : task.constraints()) {
-        ++graph.first[constraint.b + 1];
+        ++graph.first[number(constraint.b) + 1];
     }
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
     graph.edges.resize(task.M());
@@ -18,12 +20,28 @@ Adjacency adjacency_of(const Task& task) {
     std::int32_t k = 0;
     for (const auto& [a, b, c] : task.constraints()) {
         if (ahead != task.constraints().end()) {
-            __builtin_prefetch(&graph.edges[next[ahead->b]], 1);
+            __builtin_prefetch(&graph.edges[next[number(ahead->b)]], 1);
             ++ahead;
         }
-        graph.edges[next[b]++] = {a, c, k++};
+        graph.edges[next[number(b)]++] = {number(a), c, k++};
     }
     return graph;
+}
+
+}  // namespace
+
+Adjacency adjacency_of(const Task& task) {
+    return adjacency_numbered(task, [](std::int32_t v) { return v; });
+}
+
+Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number) {
+    return adjacency_numbered(task, [&number](std::int32_t v) { return number[v]; });
+}
+
+std::int32_t tail_of(const Adjacency& graph, std::int32_t i) {
+    // The last variable whose edges start at or before i.
+    const auto after = std::upper_bound(graph.first.begin(), graph.first.end(), i);
+    return static_cast<std::int32_t>(after - graph.first.begin()) - 1;
 }
 
 }  // namespace dovu

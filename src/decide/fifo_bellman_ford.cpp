@@ -3,15 +3,15 @@
 #include <utility>
 
 namespace dovu {
+namespace {
 
-// Bounds are a start's bound followed by a tree path, two paths without a repeated variable,
-// so they stay above -2N * 2^31 - 2^31 and 64 bits hold them.
-Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, FifoStart start) {
-    const auto n = static_cast<std::size_t>(task.stored_variables());
-    LargeVector<std::int64_t>& D = start.D;
-    ShortestPathTree& tree = start.tree;
+// Over the graph's own numbers. Bounds are a start's bound followed by a tree path, two
+// paths without a repeated variable, so they stay above -2N * 2^31 - 2^31 and 64 bits hold
+// them.
+Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, ShortestPathTree& tree,
+                  LargeVector<std::int32_t>& queue) {
+    const auto n = graph.first.size() - 2;
     // The queue holds each variable at most once, so n places in a ring suffice.
-    LargeVector<std::int32_t>& queue = start.queue;
     LargeVector<unsigned char> queued(n + 1, 0);
     for (const std::int32_t v : queue) {
         queued[v] = 1;
@@ -37,7 +37,7 @@ Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, FifoStar
             }
             D[v] = bound;
             if (!tree.reattach(v, u, i)) {
-                return {cycle_through(task, graph, tree, v, u, i), {}};
+                return {cycle_through(graph, tree, v, u, i), {}};
             }
             if (queued[v] == 0) {
                 queued[v] = 1;
@@ -50,15 +50,26 @@ Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, FifoStar
     return {{}, std::move(D)};
 }
 
+}  // namespace
+
+Feasibility fifo_bellman_ford(FifoStart start) {
+    Feasibility result = go_on(start.renumbered.graph, start.D, start.tree, start.queue);
+    if (result.solvable()) {
+        result.D = by_stored_variable(start.renumbered.variable, result.D);
+    }
+    return result;
+}
+
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
     const std::int32_t n = task.stored_variables();
-    FifoStart start{LargeVector<std::int64_t>(n + 1, 0), ShortestPathTree(n),
-                    LargeVector<std::int32_t>(n)};
+    LargeVector<std::int64_t> D(n + 1, 0);
+    ShortestPathTree tree(n);
+    LargeVector<std::int32_t> queue(n);
     for (std::int32_t v = 1; v <= n; ++v) {
-        start.tree.hang_from_root(v);
-        start.queue[v - 1] = v;
+        tree.hang_from_root(v);
+        queue[v - 1] = v;
     }
-    return fifo_bellman_ford(task, graph, std::move(start));
+    return go_on(graph, D, tree, queue);
 }
 
 }  // namespace dovu

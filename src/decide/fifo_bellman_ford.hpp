@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "adjacency.hpp"
+#include "component_graph.hpp"
 #include "feasibility.hpp"
 #include "large_vector.hpp"
 #include "shortest_path_tree.hpp"
@@ -10,12 +11,13 @@
 
 namespace dovu {
 
-// A state to go on from. Every bound is 0 or the length of a path without a repeated
-// variable, so it is one to improve on, and every tree edge holds with equality, so the
-// tree still proves the cycles it closes, whatever bounds the variables hung from the root
+// A state to go on from, over the numbers of `renumbered`. Every bound is 0 or the length of a path
+// without a repeated variable, so it is one to improve on, and every tree edge holds with equality,
+// so the tree still proves the cycles it closes, whatever bounds the variables hung from the root
 // hold. Each variable is either in `queue` (once), or its constraints hold, or it is out of
 // the tree with a bound that a queued variable will improve.
 struct FifoStart {
+    ComponentGraph renumbered;
     LargeVector<std::int64_t> D;
     ShortestPathTree tree;
     LargeVector<std::int32_t> queue;
@@ -24,8 +26,8 @@ struct FifoStart {
 // The robust textbook method: Bellman-Ford with a first-in first-out queue of the variables
 // whose bounds improved, over a shortest-path tree kept by subtree disassembly. At most
 // N - 1 rounds of the queue, each reading every edge at most once, and a negative cycle is
-// caught the moment it forms.
-Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, FifoStart start);
+// caught the moment it forms. The bounds come back by stored variable.
+Feasibility fifo_bellman_ford(FifoStart start);
 
 // From scratch: every bound 0, every variable hung from the root and queued.
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph);

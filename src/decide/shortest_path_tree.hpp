@@ -5,7 +5,6 @@
 
 #include "adjacency.hpp"
 #include "large_vector.hpp"
-#include "task.hpp"
 
 namespace dovu {
 
@@ -81,8 +80,7 @@ private:
 
 // The constraint numbers of the negative cycle that `closing_edge`, from u to v, closes when
 // reattach refuses it: the tree path from v down to u, then that edge.
-std::vector<std::int32_t> cycle_through(const Task& task, const Adjacency& graph,
-                                        const ShortestPathTree& tree, std::int32_t v,
-                                        std::int32_t u, std::int32_t closing_edge);
+std::vector<std::int32_t> cycle_through(const Adjacency& graph, const ShortestPathTree& tree,
+                                        std::int32_t v, std::int32_t u, std::int32_t closing_edge);
 
 }  // namespace dovu

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bound_heap.hpp"
+#include "component_graph.hpp"
 #include "shortest_path_tree.hpp"
-#include "strong_components.hpp"
 
 namespace dovu {
 namespace {
@@ -17,14 +17,10 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
-// The variables of one component: a stretch of the order of the components.
+// The variables of one component: the numbers first .. last - 1.
 struct Component {
-    const std::int32_t* first;
-    const std::int32_t* last;
-
-    const std::int32_t* begin() const { return first; }
-    const std::int32_t* end() const { return last; }
-    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+    std::int32_t first;
+    std::int32_t last;
 };
 
 // What the passes know of each variable, one byte each so the marks stay in cache.
@@ -123,22 +119,22 @@ private:
 // -N * 2^31 and 64 bits hold them and their sums with one constraint exactly.
 class ComponentPasses {
 public:
-    ComponentPasses(const Task& task, const Adjacency& graph, std::int64_t budget)
-        : task_(task),
-          graph_(graph),
-          D_(task.stored_variables() + 1, 0),
-          marks_(task.stored_variables() + 1, 0),
+    ComponentPasses(const Adjacency& graph, std::int64_t budget)
+        : graph_(graph),
+          n_(static_cast<std::int32_t>(graph.first.size()) - 2),
+          D_(n_ + 1, 0),
+          marks_(n_ + 1, 0),
           budget_(budget) {}
 
     // False when the component holds a negative cycle or the work ran out. Once it is
     // settled, the bounds that its constraints lead to in later components are lowered.
     bool settle(Component component) {
-        for (const std::int32_t v : component) {
+        for (std::int32_t v = component.first; v < component.last; ++v) {
             marks_[v] = member;
         }
         bool settled = true;
-        if (component.size() == 1) {
-            settled = settle_alone(*component.begin());
+        if (component.last - component.first == 1) {
+            settled = settle_alone(component.first);
         } else if (!settle_by_distance(component)) {
             settled = settle_together(component);
             // Out of work too, as FIFO goes on to scan only the labeled variables.
@@ -146,35 +142,36 @@ public:
                 lower_beyond(component);
             }
         }
-        for (const std::int32_t v : component) {
+        for (std::int32_t v = component.first; v < component.last; ++v) {
             marks_[v] = 0;
         }
         return settled;
     }
 
-    // `later` holds the variables of the components not reached.
-    PassesOutcome outcome(Component later) && {
+    // `later` holds the variables of the components not reached; `renumbered` is the graph
+    // the passes ran over.
+    PassesOutcome outcome(ComponentGraph renumbered, Component later) && {
         if (out_of_work_) {
-            return {std::nullopt, unfinished(later), work_};
+            return {std::nullopt, unfinished(std::move(renumbered), later), work_};
         }
         if (!cycle_.empty()) {
             return {Feasibility{std::move(cycle_), {}}, std::nullopt, work_};
         }
-        return {Feasibility{{}, std::move(D_)}, std::nullopt, work_};
+        return {Feasibility{{}, by_stored_variable(renumbered.variable, D_)}, std::nullopt, work_};
     }
 
 private:
     // The later components have not been searched, so all their variables are to scan, from
     // the root with the bounds the settled components and the current one gave them.
-    FifoStart unfinished(Component later) {
+    FifoStart unfinished(ComponentGraph renumbered, Component later) {
         LargeVector<std::int32_t> queue;
-        queue.reserve(labeled_.size() + later.size());
+        queue.reserve(labeled_.size() + static_cast<std::size_t>(later.last - later.first));
         queue.assign(labeled_.begin(), labeled_.end());
-        for (const std::int32_t v : later) {
+        for (std::int32_t v = later.first; v < later.last; ++v) {
             tree_->hang_from_root(v);
             queue.push_back(v);
         }
-        return {std::move(D_), std::move(*tree_), std::move(queue)};
+        return {std::move(renumbered), std::move(D_), std::move(*tree_), std::move(queue)};
     }
 
     // A variable alone in its component can only be on a cycle of its own constraints, and
@@ -197,10 +194,10 @@ private:
     // first negative length met inside.
     bool settle_by_distance(Component component) {
         if (!heap_) {
-            heap_.emplace(task_.stored_variables(), D_);
+            heap_.emplace(n_, D_);
         }
         BoundHeap& heap = *heap_;
-        for (const std::int32_t v : component) {
+        for (std::int32_t v = component.first; v < component.last; ++v) {
             work_ += heap.push(v) + 1;
         }
         while (!heap.empty()) {
@@ -225,11 +222,11 @@ private:
 
     bool settle_together(Component component) {
         if (!tree_) {
-            tree_.emplace(task_.stored_variables());
+            tree_.emplace(n_);
         }
         ShortestPathTree& tree = *tree_;
         labeled_.clear();
-        for (const std::int32_t v : component) {
+        for (std::int32_t v = component.first; v < component.last; ++v) {
             tree.hang_from_root(v);
             marks_[v] = member | labeled;
             labeled_.push_back(v);
@@ -295,7 +292,7 @@ private:
                 }
                 D_[v] = bound;
                 if (!tree.reattach(v, u, i)) {
-                    cycle_ = cycle_through(task_, graph_, tree, v, u, i);
+                    cycle_ = cycle_through(graph_, tree, v, u, i);
                     return false;
                 }
                 if ((marks_[v] & labeled) == 0) {
@@ -311,7 +308,7 @@ private:
 
     // Each edge leaving a settled component is read once more here, and never again.
     void lower_beyond(Component component) {
-        for (const std::int32_t u : component) {
+        for (std::int32_t u = component.first; u < component.last; ++u) {
             for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
                 const auto [v, c, k] = graph_.edges[i];
                 if ((marks_[v] & member) == 0) {
@@ -321,8 +318,8 @@ private:
         }
     }
 
-    const Task& task_;
     const Adjacency& graph_;
+    const std::int32_t n_;
     LargeVector<std::int64_t> D_;
     // Made when first needed: many tasks have no component that needs them.
     std::optional<ShortestPathTree> tree_;
@@ -343,17 +340,18 @@ std::int64_t passes_budget(const Adjacency& graph) {
     return 32 * (static_cast<std::int64_t>(graph.edges.size()) + graph.first.size());
 }
 
-PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget) {
-    const StrongComponents components = strong_components(graph, task.stored_variables());
-    ComponentPasses passes(task, graph, budget);
-    const std::int32_t* const order = components.order.data();
-    const std::int32_t* const end = order + components.order.size();
-    for (std::size_t j = 0; j + 1 < components.first.size(); ++j) {
-        if (!passes.settle({order + components.first[j], order + components.first[j + 1]})) {
-            return std::move(passes).outcome({order + components.first[j + 1], end});
+PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t budget) {
+    ComponentGraph renumbered = component_graph(task, std::move(graph));
+    ComponentPasses passes(renumbered.graph, budget);
+    const LargeVector<std::int32_t>& first = renumbered.first;
+    const std::int32_t end = first.back() + 1;
+    for (std::size_t j = 0; j + 1 < first.size(); ++j) {
+        if (!passes.settle({first[j] + 1, first[j + 1] + 1})) {
+            const Component later{first[j + 1] + 1, end};
+            return std::move(passes).outcome(std::move(renumbered), later);
         }
     }
-    return std::move(passes).outcome({end, end});
+    return std::move(passes).outcome(std::move(renumbered), {end, end});
 }
 
 }  // namespace dovu

@@ -27,8 +27,10 @@ struct PassesOutcome {
 // (after Goldberg and Radzik), over a shortest-path tree kept by subtree disassembly. Gives
 // up after the pass in which the work (edges read, variables visited, heap moves) exceeds
 // `budget`, leaving FIFO the bounds and tree reached: the labeled variables of the component
-// being settled and every variable of the later ones to scan.
-PassesOutcome topological_passes(const Task& task, const Adjacency& graph, std::int64_t budget);
+// being settled and every variable of the later ones to scan. The passes run over the task's
+// graph, which they take, renumbered by components (component_graph.hpp); the bounds they
+// decide with come back by stored variable.
+PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t budget);
 
 // The budget the checker gives the passes: 32 times the work of reading the graph once,
 // which FIFO Bellman-Ford does at least, so that handing over to it after the passes keeps

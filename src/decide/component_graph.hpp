@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "adjacency.hpp"
+#include "large_vector.hpp"
+#include "task.hpp"
+
+namespace dovu {
+
+// The graph with its variables renumbered in the topological order of its strongly
+// connected components, each component a run of consecutive numbers: passes over a
+// component then find its bounds, marks and edges close together in memory, where the
+// task's own numbering can scatter them.
+struct ComponentGraph {
+    Adjacency graph;  // over the new numbers 1..n
+    // variable[v - 1] is the stored variable numbered v.
+    LargeVector<std::int32_t> variable;
+    // Component j holds the numbers first[j] + 1 .. first[j + 1].
+    LargeVector<std::int32_t> first;
+};
+
+// Takes `graph`, over the stored variables, and frees it before building the renumbered one
+// from the task, so that the two are never held at once.
+ComponentGraph component_graph(const Task& task, Adjacency graph);
+
+// Bounds over the new numbers, by stored variable.
+LargeVector<std::int64_t> by_stored_variable(const LargeVector<std::int32_t>& variable,
+                                             const LargeVector<std::int64_t>& D);
+
+}  // namespace dovu
