@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 #include "feasibility.hpp"
 #include "oracle/plain_bellman_ford.hpp"
@@ -16,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::int32_t N = 1 + data[0] % 16;
-    std::deque<dovu::Constraint> constraints;
+    dovu::ConstraintTable constraints;
     for (std::size_t i = 1; i + 2 < size; i += 3) {
         const auto a = static_cast<std::int32_t>(1 + data[i] % N);
         const auto b = static_cast<std::int32_t>(1 + data[i + 1] % N);

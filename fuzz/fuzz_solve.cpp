@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 
 #include "judge.hpp"
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::int32_t N = 1 + data[0] % 16;
-    std::deque<dovu::Constraint> constraints;
+    dovu::ConstraintTable constraints;
     std::string lines;
     for (std::size_t i = 1; i + 2 < size; i += 3) {
         const auto a = static_cast<std::int32_t>(1 + data[i] % N);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <limits>
 #include <random>
 #include <string>
@@ -23,7 +22,7 @@ FloorTask floor_task(const dovu::Task& task) {
 }
 
 bool plain_bellman_ford_no_solution(const FloorTask& task) {
-    std::deque<dovu::Constraint> constraints;
+    dovu::ConstraintTable constraints;
     for (const auto& [a, b, c] : task.E) {
         constraints.push_back({a, b, c});
     }

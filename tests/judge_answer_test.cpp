@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "decide_first.hpp"
 #include "feasibility.hpp"
@@ -183,14 +183,14 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
         const int N = pick(1, 5);
         const int M = pick(0, 8);
         std::string task = std::to_string(N) + " " + std::to_string(M) + "\n";
-        std::deque<Constraint> constraints;
+        std::vector<Constraint> constraints;
         for (int k = 0; k < M; ++k) {
             constraints.push_back({pick(1, N), pick(1, N), pick(-3, 3)});
             task += std::to_string(constraints.back().a) + " " +
                     std::to_string(constraints.back().b) + " " +
                     std::to_string(constraints.back().c) + "\n";
         }
-        const Task parsed(N, constraints);
+        const Task parsed(N, {constraints.begin(), constraints.end()});
         const Feasibility feasibility = decide_feasibility(parsed);
         std::string answer;
         switch (pick(0, 4)) {

@@ -62,7 +62,7 @@ private:
 };
 
 TaskResult read_constraints(NumberReader& numbers, std::int32_t N, std::int64_t M) {
-    std::deque<Constraint> constraints;
+    ConstraintTable constraints;
     for (std::int64_t k = 1; k <= M; ++k) {
         std::int64_t a = 0;
         std::int64_t b = 0;

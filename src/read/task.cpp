@@ -4,11 +4,8 @@
 
 namespace dovu {
 
-Task::Task(std::int32_t N, std::deque<Constraint> constraints)
-    : N_(N), constraints_(std::move(constraints)) {
-    for (const auto& [a, b, c] : constraints_) {
-        stored_ = std::max({stored_, a, b});
-    }
+Task::Task(std::int32_t N, ConstraintTable constraints)
+    : N_(N), constraints_(std::move(constraints)), stored_(constraints_.largest_variable()) {
     // Only sparse numbering is worth the sorting; otherwise numbers are used as they are.
     if (stored_ > 8 * static_cast<std::int64_t>(M()) + (1 << 20)) {
         store_densely();

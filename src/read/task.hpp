@@ -2,17 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
-namespace dovu {
+#include "constraint_table.hpp"
 
-// value[a] - value[b] <= c
-struct Constraint {
-    std::int32_t a;
-    std::int32_t b;
-    std::int32_t c;
-};
+namespace dovu {
 
 // The task as the judging keeps it. Per-variable storage follows the variables that some
 // constraint names, not N: variables no constraint names are unconstrained. The stored
@@ -21,14 +15,13 @@ struct Constraint {
 class Task {
 public:
     // `constraints` in file order, naming variables 1..N.
-    Task(std::int32_t N, std::deque<Constraint> constraints);
+    Task(std::int32_t N, ConstraintTable constraints);
 
     std::int32_t N() const { return N_; }
     std::size_t M() const { return constraints_.size(); }
 
     // Constraint k of the file is constraints()[k - 1], its a and b given as stored variables.
-    // Kept in blocks, so growing never holds two copies of the table.
-    const std::deque<Constraint>& constraints() const { return constraints_; }
+    const ConstraintTable& constraints() const { return constraints_; }
     std::int32_t stored_variables() const { return stored_; }
 
     // The number in the task of stored variable v.
@@ -40,7 +33,7 @@ private:
     void store_densely();
 
     std::int32_t N_;
-    std::deque<Constraint> constraints_;
+    ConstraintTable constraints_;
     std::int32_t stored_ = 0;
     // When stored densely: numbers_[v - 1] is the number of stored variable v, ascending.
     std::vector<std::int32_t> numbers_;
