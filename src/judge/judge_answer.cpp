@@ -64,6 +64,16 @@ Verdict too_few(const Task& task, std::int64_t found, const std::optional<Intege
     return verdict::TooFewValues{task.N(), found, std::string(text)};
 }
 
+// value_a - value_b > c, exactly. A difference beyond 64 bits is beyond any bound, on the
+// side of the larger value; the common case stays in 64-bit registers.
+bool exceeds(std::int64_t value_a, std::int64_t value_b, std::int32_t c) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(value_a, value_b, &difference)) {
+        return value_a > value_b;
+    }
+    return difference > c;
+}
+
 Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules& rules,
                        ValuesJudged& judged, std::size_t keep) {
     // Only the values of variables some constraint names are kept, where the task stores
@@ -96,7 +106,7 @@ Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules&
             ++ahead;
         }
         ++number;
-        if (wide{values[a]} - values[b] > c) {
+        if (exceeds(values[a], values[b], c)) {
             return verdict::ConstraintNotSatisfied{number,    task.number_of(a), task.number_of(b),
                                                    values[a], values[b],         c};
         }
