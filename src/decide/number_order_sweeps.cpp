@@ -165,8 +165,9 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         const bool creeping =
             !rising && round >= first_telling_round && scans > last - last / creep_divisor;
         // Paths without cycles against the numbering take a sweep a step or two; the passes
-        // settle them in topological order at once.
-        if (round == first_telling_round && 2 * scans >= n && mostly_acyclic(graph, n)) {
+        // settle them in topological order at once. The second sweep, down, already settles
+        // what runs against the numbering a step at a time, so what it leaves tells.
+        if (round == 1 && 2 * scans >= n && mostly_acyclic(graph, n)) {
             return {std::nullopt, round + 1};
         }
         if (rising || creeping || work > budget) {
