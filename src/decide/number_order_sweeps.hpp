@@ -15,7 +15,7 @@ namespace dovu {
 // parents of the bounds are searched for a negative cycle. Returns the decision when every
 // constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
 // fall too slowly, they have done the work of a dozen sweeps, or they still scan half the
-// variables after the first few sweeps while at least half of them lie on no cycle and
+// variables in the second sweep while at least half of them lie on no cycle and
 // after none, which the passes settle in one reading.
 struct SweepOutcome {
     std::optional<Feasibility> decided;
