@@ -233,14 +233,15 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
 }
 
 // Without cycles, numbered at random, a task takes the sweeps about a sweep for every step
-// or two of its longest paths; the passes settle it in one reading.
+// or two of its longest paths; the passes settle it in one reading, so the sweeps hand it
+// over once the second has shown it.
 TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     const bench::GeneratedTask generated =
         bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
     const Task& task = generated.task;
     const SweepOutcome sweeps = sweep_in_number_order(adjacency_of(task), task.stored_variables());
     EXPECT_FALSE(sweeps.decided);
-    EXPECT_LE(sweeps.sweeps, 5);
+    EXPECT_EQ(sweeps.sweeps, 2);
     EXPECT_TRUE(decide_feasibility(task).solvable());
 }
 
