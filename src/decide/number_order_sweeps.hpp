@@ -11,8 +11,9 @@ namespace dovu {
 // Sweeps over the variables 1..n in number order, up and down in turn, scanning each
 // variable that improved since it was last scanned: cheap while they settle the bounds
 // quickly, as they do when constraints mostly run along the numbering. Whenever the sweeps
-// stop paying off (about as many scans as the last sweep in the same direction), the
-// parents of the bounds are searched for a negative cycle. Returns the decision when every
+// stop paying off (about as many scans as the last sweep in the same direction), and when
+// the second sweep still scans half the variables, the parents of the bounds are searched
+// for a negative cycle. Returns the decision when every
 // constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
 // fall too slowly, they have done the work of a dozen sweeps, or they still scan half the
 // variables in the second sweep while at least half of them lie on no cycle and
