@@ -151,9 +151,9 @@ TEST(NoSolution, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
 
 // A chain numbered and listed at random, so that neither sweeps in number order nor passes
 // in table order follow it, with as many random constraints beside it that the chain's
-// potentials satisfy, some tightly; when `closed`, one more constraint makes the chain a
-// cycle whose bounds add up to -1.
-Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed) {
+// potentials satisfy, some tightly, and `hub_edges` more out of three of its variables;
+// when `closed`, one more constraint makes the chain a cycle whose bounds add up to -1.
+Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed, std::int32_t hub_edges = 0) {
     std::vector<std::int32_t> number(N);
     std::iota(number.begin(), number.end(), 1);
     std::shuffle(number.begin(), number.end(), random);
@@ -175,6 +175,12 @@ Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed) {
     for (std::int32_t k = 0; k < N; ++k) {
         const std::int32_t a = variable(random);
         const std::int32_t b = variable(random);
+        E.push_back({a, b, static_cast<std::int32_t>(potential[a] - potential[b] + slack(random))});
+    }
+    const std::int32_t hubs[] = {variable(random), variable(random), variable(random)};
+    for (std::int32_t k = 0; k < hub_edges; ++k) {
+        const std::int32_t a = variable(random);
+        const std::int32_t b = hubs[k % 3];
         E.push_back({a, b, static_cast<std::int32_t>(potential[a] - potential[b] + slack(random))});
     }
     std::shuffle(E.begin(), E.end(), random);
@@ -348,6 +354,41 @@ TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
     EXPECT_GT(states, 3000);
 }
 
+// A variable with many constraints waits in the passes until no other is labeled, and is
+// handed over labeled: chains with hubs of 65 to 165 constraints, and the hub families with
+// hubs of a few hundred, alone and cut after every pass.
+TEST(NoSolution, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
+    int states = 0;
+    const auto check = [&](const Task& task) {
+        const bool expected = oracle::plain_bellman_ford_solvable(task);
+        const Feasibility result = decide_feasibility(task);
+        EXPECT_EQ(result.solvable(), expected);
+        EXPECT_TRUE(witness_holds(task, result));
+        const std::optional<Feasibility> passes =
+            topological_passes(task, adjacency_of(task), unlimited).decided;
+        ASSERT_TRUE(passes);
+        EXPECT_EQ(passes->solvable(), expected);
+        EXPECT_TRUE(witness_holds(task, *passes));
+        EXPECT_EQ(fault_going_on_after_any_pass(task, states), "");
+    };
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto N = std::uniform_int_distribution<std::int32_t>(2, 300)(random);
+        check(shuffled_chain(random, N, round % 2 == 1, 3 * 65 + round));
+    }
+    for (const bench::Family family :
+         {bench::Family::hub_and_chain, bench::Family::hub_and_chain_negative_cycle,
+          bench::Family::hub_and_chain_one_component, bench::Family::hub_and_chain_extreme,
+          bench::Family::hub_and_rising_chain}) {
+        for (const std::int32_t N : {300, 1000}) {
+            SCOPED_TRACE(std::string(bench::family_name(family)) + " N " + std::to_string(N));
+            check(bench::generate(family, N, 4 * N, 1).task);
+        }
+    }
+    EXPECT_GT(states, 1000);
+}
+
 std::int64_t size_of(const Adjacency& graph) {
     return static_cast<std::int64_t>(graph.edges.size() + graph.first.size());
 }
@@ -382,10 +423,11 @@ TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
 }
 
 // On a chain rising by 1 a step no pass order takes the chain further than a step or two a
-// pass, so the passes run out of their budget and FIFO Bellman-Ford decides.
+// pass. Its hub here has 64 constraints, few enough to be scanned each time it falls, so
+// the passes run out of their budget and FIFO Bellman-Ford decides.
 TEST(NoSolution, HandsOverToFifoWhenThePassesRunOutOfWork) {
     const bench::GeneratedTask generated =
-        bench::generate(bench::Family::hub_and_rising_chain, 2000, 8000, 1);
+        bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1);
     const Task& task = generated.task;
     const Adjacency graph = adjacency_of(task);
     ASSERT_FALSE(sweep_in_number_order(graph, task.stored_variables()).decided);

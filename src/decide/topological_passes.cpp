@@ -17,6 +17,15 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
+// A variable with more constraints than this is scanned only when no other is waiting: a
+// hub lowered again and again by a slowly settling part would otherwise pass every lowering
+// on to all its constraints, while waiting lets it pass on only the last.
+constexpr std::int32_t heavy_out_degree = 64;
+
+bool is_heavy(const Adjacency& graph, std::int32_t v) {
+    return graph.first[v + 1] - graph.first[v] > heavy_out_degree;
+}
+
 // The variables of one component: the numbers first .. last - 1.
 struct Component {
     std::int32_t first;
@@ -41,14 +50,16 @@ enum Mark : unsigned char {
 // what it leads to waits for the next one, so that corrections that follow one another down
 // long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
 // onto the search path are ignored: the order only speeds the passes up, and a negative
-// cycle is caught by the tree.
+// cycle is caught by the tree. While heavy variables wait, the search neither places them
+// nor goes through them.
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
     // Returns its work.
     std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                        const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                       LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order) {
+                       bool heavy_wait, LargeVector<unsigned char>& marks,
+                       std::vector<std::int32_t>& order) {
         order.clear();
         std::int64_t work = 0;
         for (const std::int32_t root : roots) {
@@ -56,7 +67,7 @@ public:
                 continue;
             }
             // A variable that improves nothing needs no scan: then the search placed it alone.
-            if (!search_from(root, graph, D, tree, marks, order, work)) {
+            if (!search_from(root, graph, D, tree, heavy_wait, marks, order, work)) {
                 order.pop_back();
                 marks[root] &= ~(pending | labeled);
             }
@@ -73,10 +84,14 @@ private:
 
     // Whether the root improves a bound of the component; adds to `work`.
     bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                     const ShortestPathTree& tree, LargeVector<unsigned char>& marks,
-                     std::vector<std::int32_t>& order, std::int64_t& work) {
+                     const ShortestPathTree& tree, bool heavy_wait,
+                     LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
+                     std::int64_t& work) {
         bool improves = false;
         const auto enter = [&](std::int32_t v) {
+            if (heavy_wait && is_heavy(graph, v)) {
+                return;
+            }
             if (!tree.contains(v)) {
                 marks[v] |= pending;
                 order.push_back(v);
@@ -165,8 +180,10 @@ private:
     // the root with the bounds the settled components and the current one gave them.
     FifoStart unfinished(ComponentGraph renumbered, Component later) {
         LargeVector<std::int32_t> queue;
-        queue.reserve(labeled_.size() + static_cast<std::size_t>(later.last - later.first));
+        queue.reserve(labeled_.size() + waiting_heavy_.size() +
+                      static_cast<std::size_t>(later.last - later.first));
         queue.assign(labeled_.begin(), labeled_.end());
+        queue.insert(queue.end(), waiting_heavy_.begin(), waiting_heavy_.end());
         for (std::int32_t v = later.first; v < later.last; ++v) {
             tree_->hang_from_root(v);
             queue.push_back(v);
@@ -226,13 +243,14 @@ private:
         }
         ShortestPathTree& tree = *tree_;
         labeled_.clear();
+        waiting_heavy_.clear();
         for (std::int32_t v = component.first; v < component.last; ++v) {
             tree.hang_from_root(v);
             marks_[v] = member | labeled;
-            labeled_.push_back(v);
+            to_scan(v).push_back(v);
         }
-        while (!labeled_.empty()) {
-            // A variable out of the tree is not scanned: its bound is stale and will improve.
+        // A variable out of the tree is not scanned: its bound is stale and will improve.
+        const auto drop_out_of_tree = [&](std::vector<std::int32_t>& variables) {
             const auto out_of_tree = [&](std::int32_t v) {
                 if (tree.contains(v)) {
                     return false;
@@ -240,14 +258,22 @@ private:
                 marks_[v] &= ~labeled;
                 return true;
             };
-            labeled_.erase(std::remove_if(labeled_.begin(), labeled_.end(), out_of_tree),
-                           labeled_.end());
-            work_ += pass_order_.build(graph_, D_, tree, labeled_, marks_, order_);
+            variables.erase(std::remove_if(variables.begin(), variables.end(), out_of_tree),
+                            variables.end());
+        };
+        while (!labeled_.empty() || !waiting_heavy_.empty()) {
+            drop_out_of_tree(labeled_);
+            const bool heavy_wait = !labeled_.empty();
+            if (!heavy_wait) {
+                drop_out_of_tree(waiting_heavy_);
+                labeled_.swap(waiting_heavy_);
+            }
+            work_ += pass_order_.build(graph_, D_, tree, labeled_, heavy_wait, marks_, order_);
             labeled_.clear();
             if (!scan_in_order()) {
                 return false;
             }
-            if (work_ > budget_ && !labeled_.empty()) {
+            if (work_ > budget_ && (!labeled_.empty() || !waiting_heavy_.empty())) {
                 out_of_work_ = true;
                 return false;
             }
@@ -298,12 +324,17 @@ private:
                 if ((marks_[v] & labeled) == 0) {
                     marks_[v] |= labeled;
                     if ((marks_[v] & pending) == 0) {
-                        labeled_.push_back(v);
+                        to_scan(v).push_back(v);
                     }
                 }
             }
         }
         return true;
+    }
+
+    // Where a labeled variable that is not in the current pass waits for its scan.
+    std::vector<std::int32_t>& to_scan(std::int32_t v) {
+        return is_heavy(graph_, v) ? waiting_heavy_ : labeled_;
     }
 
     // Each edge leaving a settled component is read once more here, and never again.
@@ -326,7 +357,9 @@ private:
     LargeVector<unsigned char> marks_;
     std::optional<BoundHeap> heap_;
     PassOrder pass_order_;
+    // The labeled variables not in the current pass: the light ones and the heavy ones.
     std::vector<std::int32_t> labeled_;
+    std::vector<std::int32_t> waiting_heavy_;
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> cycle_;
     std::int64_t work_ = 0;
