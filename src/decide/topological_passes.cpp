@@ -17,14 +17,11 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
-// A variable with more constraints than this is scanned only when no other is waiting: a
-// hub lowered again and again by a slowly settling part would otherwise pass every lowering
-// on to all its constraints, while waiting lets it pass on only the last.
-constexpr std::int32_t heavy_out_degree = 64;
-
-bool is_heavy(const Adjacency& graph, std::int32_t v) {
-    return graph.first[v + 1] - graph.first[v] > heavy_out_degree;
-}
+// A variable with more constraints than this, once scanned, is scanned again only when no
+// other is labeled: a hub lowered again and again by a slowly settling part would otherwise
+// pass every lowering on to all its constraints, while waiting lets it pass on only the
+// last. Its first scan does not wait, so that what it leads to starts from its bound.
+constexpr std::int32_t hub_out_degree = 64;
 
 // The variables of one component: the numbers first .. last - 1.
 struct Component {
@@ -38,6 +35,7 @@ enum Mark : unsigned char {
     on_path = 2,  // on the current search path of the pass order
     pending = 4,  // in the current pass order, not yet reached
     member = 8,   // in the component being settled
+    hub = 16,     // with many constraints and scanned: waits while others are labeled
 };
 
 // Orders the variables of a pass so that bound improvements flow forward within it: those
@@ -50,15 +48,15 @@ enum Mark : unsigned char {
 // what it leads to waits for the next one, so that corrections that follow one another down
 // long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
 // onto the search path are ignored: the order only speeds the passes up, and a negative
-// cycle is caught by the tree. While heavy variables wait, the search neither places them
-// nor goes through them.
+// cycle is caught by the tree. While hubs wait, the search neither places them nor goes
+// through them.
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
     // Returns its work.
     std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                        const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                       bool heavy_wait, LargeVector<unsigned char>& marks,
+                       bool hubs_wait, LargeVector<unsigned char>& marks,
                        std::vector<std::int32_t>& order) {
         order.clear();
         std::int64_t work = 0;
@@ -67,7 +65,7 @@ public:
                 continue;
             }
             // A variable that improves nothing needs no scan: then the search placed it alone.
-            if (!search_from(root, graph, D, tree, heavy_wait, marks, order, work)) {
+            if (!search_from(root, graph, D, tree, hubs_wait, marks, order, work)) {
                 order.pop_back();
                 marks[root] &= ~(pending | labeled);
             }
@@ -84,12 +82,12 @@ private:
 
     // Whether the root improves a bound of the component; adds to `work`.
     bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                     const ShortestPathTree& tree, bool heavy_wait,
+                     const ShortestPathTree& tree, bool hubs_wait,
                      LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
                      std::int64_t& work) {
         bool improves = false;
         const auto enter = [&](std::int32_t v) {
-            if (heavy_wait && is_heavy(graph, v)) {
+            if (hubs_wait && (marks[v] & hub) != 0) {
                 return;
             }
             if (!tree.contains(v)) {
@@ -180,10 +178,10 @@ private:
     // the root with the bounds the settled components and the current one gave them.
     FifoStart unfinished(ComponentGraph renumbered, Component later) {
         LargeVector<std::int32_t> queue;
-        queue.reserve(labeled_.size() + waiting_heavy_.size() +
+        queue.reserve(labeled_.size() + waiting_hubs_.size() +
                       static_cast<std::size_t>(later.last - later.first));
         queue.assign(labeled_.begin(), labeled_.end());
-        queue.insert(queue.end(), waiting_heavy_.begin(), waiting_heavy_.end());
+        queue.insert(queue.end(), waiting_hubs_.begin(), waiting_hubs_.end());
         for (std::int32_t v = later.first; v < later.last; ++v) {
             tree_->hang_from_root(v);
             queue.push_back(v);
@@ -243,11 +241,11 @@ private:
         }
         ShortestPathTree& tree = *tree_;
         labeled_.clear();
-        waiting_heavy_.clear();
+        waiting_hubs_.clear();
         for (std::int32_t v = component.first; v < component.last; ++v) {
             tree.hang_from_root(v);
             marks_[v] = member | labeled;
-            to_scan(v).push_back(v);
+            labeled_.push_back(v);
         }
         // A variable out of the tree is not scanned: its bound is stale and will improve.
         const auto drop_out_of_tree = [&](std::vector<std::int32_t>& variables) {
@@ -261,19 +259,19 @@ private:
             variables.erase(std::remove_if(variables.begin(), variables.end(), out_of_tree),
                             variables.end());
         };
-        while (!labeled_.empty() || !waiting_heavy_.empty()) {
+        while (!labeled_.empty() || !waiting_hubs_.empty()) {
             drop_out_of_tree(labeled_);
-            const bool heavy_wait = !labeled_.empty();
-            if (!heavy_wait) {
-                drop_out_of_tree(waiting_heavy_);
-                labeled_.swap(waiting_heavy_);
+            const bool hubs_wait = !labeled_.empty();
+            if (!hubs_wait) {
+                drop_out_of_tree(waiting_hubs_);
+                labeled_.swap(waiting_hubs_);
             }
-            work_ += pass_order_.build(graph_, D_, tree, labeled_, heavy_wait, marks_, order_);
+            work_ += pass_order_.build(graph_, D_, tree, labeled_, hubs_wait, marks_, order_);
             labeled_.clear();
             if (!scan_in_order()) {
                 return false;
             }
-            if (work_ > budget_ && (!labeled_.empty() || !waiting_heavy_.empty())) {
+            if (work_ > budget_ && (!labeled_.empty() || !waiting_hubs_.empty())) {
                 out_of_work_ = true;
                 return false;
             }
@@ -301,9 +299,12 @@ private:
             }
             const std::int32_t u = order_[j];
             const bool scan = (marks_[u] & labeled) != 0 && tree.contains(u);
-            marks_[u] = member;
+            marks_[u] = member | (marks_[u] & hub);
             if (!scan) {
                 continue;
+            }
+            if (first[u + 1] - first[u] > hub_out_degree) {
+                marks_[u] |= hub;
             }
             work_ += first[u + 1] - first[u] + 1;
             for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
@@ -334,7 +335,7 @@ private:
 
     // Where a labeled variable that is not in the current pass waits for its scan.
     std::vector<std::int32_t>& to_scan(std::int32_t v) {
-        return is_heavy(graph_, v) ? waiting_heavy_ : labeled_;
+        return (marks_[v] & hub) != 0 ? waiting_hubs_ : labeled_;
     }
 
     // Each edge leaving a settled component is read once more here, and never again.
@@ -357,9 +358,9 @@ private:
     LargeVector<unsigned char> marks_;
     std::optional<BoundHeap> heap_;
     PassOrder pass_order_;
-    // The labeled variables not in the current pass: the light ones and the heavy ones.
+    // The labeled variables not in the current pass: hubs apart.
     std::vector<std::int32_t> labeled_;
-    std::vector<std::int32_t> waiting_heavy_;
+    std::vector<std::int32_t> waiting_hubs_;
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> cycle_;
     std::int64_t work_ = 0;
