@@ -17,11 +17,19 @@ namespace {
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
 
-// A variable with more constraints than this, once scanned, is scanned again only when no
-// other is labeled: a hub lowered again and again by a slowly settling part would otherwise
-// pass every lowering on to all its constraints, while waiting lets it pass on only the
-// last. Its first scan does not wait, so that what it leads to starts from its bound.
-constexpr std::int32_t hub_out_degree = 64;
+// A hub has more constraints than both of these allow: at least 64, and 4 times the mean.
+// Once scanned, a hub is scanned again only when no other variable is labeled: lowered
+// again and again by a slowly settling part, it would otherwise pass every lowering on to
+// all its constraints, while waiting lets it pass on only the last. Its first scan does not
+// wait, so that what it leads to starts from its bound. In a dense task most variables have
+// many constraints, and letting them wait would only delay their bounds.
+constexpr std::int64_t hub_least_out_degree = 64;
+constexpr std::int64_t hub_times_mean = 4;
+
+std::int64_t hub_out_degree(const Adjacency& graph, std::int32_t n) {
+    const auto edges = static_cast<std::int64_t>(graph.edges.size());
+    return std::max(hub_least_out_degree, hub_times_mean * edges / std::max(n, 1));
+}
 
 // The variables of one component: the numbers first .. last - 1.
 struct Component {
@@ -137,6 +145,7 @@ public:
           n_(static_cast<std::int32_t>(graph.first.size()) - 2),
           D_(n_ + 1, 0),
           marks_(n_ + 1, 0),
+          hub_out_degree_(hub_out_degree(graph, n_)),
           budget_(budget) {}
 
     // False when the component holds a negative cycle or the work ran out. Once it is
@@ -303,7 +312,7 @@ private:
             if (!scan) {
                 continue;
             }
-            if (first[u + 1] - first[u] > hub_out_degree) {
+            if (first[u + 1] - first[u] > hub_out_degree_) {
                 marks_[u] |= hub;
             }
             work_ += first[u + 1] - first[u] + 1;
@@ -364,6 +373,7 @@ private:
     std::vector<std::int32_t> order_;
     std::vector<std::int32_t> cycle_;
     std::int64_t work_ = 0;
+    const std::int64_t hub_out_degree_;
     const std::int64_t budget_;
     bool out_of_work_ = false;
 };
