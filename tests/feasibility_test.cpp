@@ -354,9 +354,9 @@ TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
     EXPECT_GT(states, 3000);
 }
 
-// A variable with many constraints waits in the passes until no other is labeled, and is
-// handed over labeled: chains with hubs of 65 to 165 constraints, and the hub families with
-// hubs of a few hundred, alone and cut after every pass.
+// A hub, once scanned, waits in the passes while any other variable is labeled, and is
+// handed over labeled: chains with three variables of 65 to 165 constraints, and the hub
+// families with hubs of a few hundred, alone and cut after every pass.
 TEST(NoSolution, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
     int states = 0;
     const auto check = [&](const Task& task) {
