@@ -165,13 +165,14 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         const bool creeping =
             !rising && round >= first_telling_round && scans > last - last / creep_divisor;
         // Paths without cycles against the numbering take a sweep a step or two; the passes
-        // settle them in topological order at once. The second sweep, down, already settles
-        // what runs against the numbering a step at a time, so what it leaves tells: either
-        // such paths, or a negative cycle along the numbering, which the parents show.
-        const bool rescanning = round == 1 && 2 * scans >= n;
-        if (rescanning && mostly_acyclic(graph, n)) {
+        // settle them in topological order at once. Asked after the fifth sweep, since the
+        // sweeps still settle such tasks with short paths sooner than the passes.
+        if (round == first_telling_round && 2 * scans >= n && mostly_acyclic(graph, n)) {
             return {std::nullopt, round + 1};
         }
+        // A second sweep, down, that still scans half the variables may follow a negative
+        // cycle along the numbering, which the parents already close.
+        const bool rescanning = round == 1 && 2 * scans >= n;
         if (rising || creeping || rescanning || work > budget) {
             work += n;
             if (auto decided = cycle_among(); decided || creeping || work > budget) {

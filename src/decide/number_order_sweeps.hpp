@@ -13,11 +13,11 @@ namespace dovu {
 // quickly, as they do when constraints mostly run along the numbering. Whenever the sweeps
 // stop paying off (about as many scans as the last sweep in the same direction), and when
 // the second sweep still scans half the variables, the parents of the bounds are searched
-// for a negative cycle. Returns the decision when every
-// constraint holds or such a cycle turns up; nothing when the sweeps give up: their scans
-// fall too slowly, they have done the work of a dozen sweeps, or they still scan half the
-// variables in the second sweep while at least half of them lie on no cycle and
-// after none, which the passes settle in one reading.
+// for a negative cycle. Returns the decision when every constraint holds or such a cycle
+// turns up; nothing when the sweeps give up: their scans fall too slowly, they have done the
+// work of a dozen sweeps, or they still scan half the variables after the first few sweeps
+// while at least half of them lie on no cycle and after none, which the passes settle in
+// one reading.
 struct SweepOutcome {
     std::optional<Feasibility> decided;
     int sweeps = 0;  // how many were made
