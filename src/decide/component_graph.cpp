@@ -14,6 +14,10 @@ ComponentGraph component_graph(const Task& task, Adjacency graph) {
     for (std::int32_t v = 1; v <= n; ++v) {
         number[components.order[v - 1]] = v;
     }
+    // Places in the order become numbers, which start at 1.
+    for (std::int32_t& start : components.first) {
+        ++start;
+    }
     return {adjacency_of(task, number), std::move(components.order), std::move(components.first)};
 }
 

@@ -16,7 +16,7 @@ struct ComponentGraph {
     Adjacency graph;  // over the new numbers 1..n
     // variable[v - 1] is the stored variable numbered v.
     LargeVector<std::int32_t> variable;
-    // Component j holds the numbers first[j] + 1 .. first[j + 1].
+    // Component j holds the numbers first[j] .. first[j + 1] - 1.
     LargeVector<std::int32_t> first;
 };
 

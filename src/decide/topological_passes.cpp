@@ -388,10 +388,10 @@ PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t
     ComponentGraph renumbered = component_graph(task, std::move(graph));
     ComponentPasses passes(renumbered.graph, budget);
     const LargeVector<std::int32_t>& first = renumbered.first;
-    const std::int32_t end = first.back() + 1;
+    const std::int32_t end = first.back();
     for (std::size_t j = 0; j + 1 < first.size(); ++j) {
-        if (!passes.settle({first[j] + 1, first[j + 1] + 1})) {
-            const Component later{first[j + 1] + 1, end};
+        if (!passes.settle({first[j], first[j + 1]})) {
+            const Component later{first[j + 1], end};
             return std::move(passes).outcome(std::move(renumbered), later);
         }
     }
