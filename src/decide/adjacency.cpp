@@ -38,10 +38,4 @@ Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number
     return adjacency_numbered(task, [&number](std::int32_t v) { return number[v]; });
 }
 
-std::int32_t tail_of(const Adjacency& graph, std::int32_t i) {
-    // The last variable whose edges start at or before i.
-    const auto after = std::upper_bound(graph.first.begin(), graph.first.end(), i);
-    return static_cast<std::int32_t>(after - graph.first.begin()) - 1;
-}
-
 }  // namespace dovu

@@ -27,7 +27,4 @@ Adjacency adjacency_of(const Task& task);
 // The same over other numbers: stored variable v is number[v].
 Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number);
 
-// The variable edge i leaves.
-std::int32_t tail_of(const Adjacency& graph, std::int32_t i);
-
 }  // namespace dovu

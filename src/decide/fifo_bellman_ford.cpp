@@ -37,7 +37,7 @@ Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, Shortest
             }
             D[v] = bound;
             if (!tree.reattach(v, u, i)) {
-                return {cycle_through(graph, tree, v, u, i), {}};
+                return {tree.cycle_through(graph, v, u, i), {}};
             }
             if (queued[v] == 0) {
                 queued[v] = 1;

@@ -1,16 +1,21 @@
 #include "shortest_path_tree.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace dovu {
 
-std::vector<std::int32_t> cycle_through(const Adjacency& graph, const ShortestPathTree& tree,
-                                        std::int32_t v, std::int32_t u, std::int32_t closing_edge) {
+std::vector<std::int32_t> ShortestPathTree::cycle_through(const Adjacency& graph, std::int32_t v,
+                                                          std::int32_t u,
+                                                          std::int32_t closing_edge) const {
     std::vector<std::int32_t> cycle;
-    for (std::int32_t w = u; w != v;) {
-        const std::int32_t edge = tree.parent_edge(w);
-        cycle.push_back(graph.edges[edge].constraint + 1);
-        w = tail_of(graph, edge);
+    std::int32_t depth = nodes_[u].depth;
+    for (std::int32_t w = u, above = nodes_[u].prev; w != v; above = nodes_[above].prev) {
+        if (std::abs(nodes_[above].depth) < depth) {
+            cycle.push_back(graph.edges[nodes_[w].parent_edge].constraint + 1);
+            w = above;
+            depth = std::abs(nodes_[above].depth);
+        }
     }
     std::reverse(cycle.begin(), cycle.end());
     cycle.push_back(graph.edges[closing_edge].constraint + 1);

@@ -33,7 +33,6 @@ public:
 
     bool contains(std::int32_t v) const { return nodes_[v].depth > 0; }
     void prefetch(std::int32_t v) const { __builtin_prefetch(&nodes_[v]); }
-    std::int32_t parent_edge(std::int32_t v) const { return nodes_[v].parent_edge; }
 
     // Hangs v below u through `edge` after v's bound improved by way of u; false when u is v
     // or lies below v, that is, when the edge closes a negative cycle.
@@ -48,7 +47,9 @@ public:
                 if (w == u) {
                     return false;
                 }
-                nodes_[w].depth = out_of_tree;
+                // Negated rather than cleared, so that the tree path down to u can still be
+                // read back when u turns up.
+                nodes_[w].depth = -nodes_[w].depth;
                 w = nodes_[w].next;
             }
             nodes_[moved.prev].next = w;
@@ -64,6 +65,13 @@ public:
         return true;
     }
 
+    // The constraint numbers of the negative cycle that `closing_edge`, from u to v, closes
+    // when reattach refuses it: the tree path from v down to u, then that edge. Each parent
+    // is the nearest variable before its child in the list that lies higher, so the path is
+    // read back over the variables that reattach has just walked, and no further.
+    std::vector<std::int32_t> cycle_through(const Adjacency& graph, std::int32_t v, std::int32_t u,
+                                            std::int32_t closing_edge) const;
+
 private:
     static constexpr std::int32_t out_of_tree = -1;
 
@@ -72,15 +80,12 @@ private:
         std::int32_t next;
         std::int32_t prev;
         std::int32_t parent_edge;  // -1 below the root
-        std::int32_t depth;        // 0 for the root, out_of_tree for a variable not in the tree
+        // 0 for the root; below 0 for a variable out of the tree, minus its last depth if it
+        // was cut off in a disassembly that found a cycle.
+        std::int32_t depth;
     };
 
     LargeVector<Node> nodes_;
 };
-
-// The constraint numbers of the negative cycle that `closing_edge`, from u to v, closes when
-// reattach refuses it: the tree path from v down to u, then that edge.
-std::vector<std::int32_t> cycle_through(const Adjacency& graph, const ShortestPathTree& tree,
-                                        std::int32_t v, std::int32_t u, std::int32_t closing_edge);
 
 }  // namespace dovu

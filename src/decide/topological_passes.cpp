@@ -328,7 +328,7 @@ private:
                 }
                 D_[v] = bound;
                 if (!tree.reattach(v, u, i)) {
-                    cycle_ = cycle_through(graph_, tree, v, u, i);
+                    cycle_ = tree.cycle_through(graph_, v, u, i);
                     return false;
                 }
                 if ((marks_[v] & labeled) == 0) {
