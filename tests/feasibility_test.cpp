@@ -392,6 +392,54 @@ std::int64_t size_of(const Adjacency& graph) {
     return static_cast<std::int64_t>(graph.edges.size() + graph.first.size());
 }
 
+// The task and one more constraint, of the least length, between two variables of its own:
+// then no constraint is loose enough for the passes to leave it out of the components.
+Task with_no_loose_constraint(const Task& task) {
+    std::vector<Constraint> E;
+    for (const auto& [a, b, c] : task.constraints()) {
+        E.push_back({task.number_of(a), task.number_of(b), c});
+    }
+    E.push_back({task.N() + 1, task.N() + 2, std::numeric_limits<std::int32_t>::min()});
+    return make_task(task.N() + 2, E);
+}
+
+// The passes first find the components without the constraints looser than 32 of the
+// steepest drops. Here such a constraint, from variable `last` back to 1, binds after all:
+// in a feasible task, lowering variable 1 after the path 1 -> last was settled; or closing
+// that path into a negative cycle. Either way the passes must go again over the exact
+// components: lowering variable 1 alone would leave the path behind it broken.
+TEST(NoSolution, PassesGoAgainWhenALooseConstraintBinds) {
+    struct Case {
+        const char* name;
+        std::int32_t last;     // the path 1 -> last falls by 1 a step
+        std::int32_t steeper;  // a path from elsewhere to `last`, also by 1 a step
+        std::int32_t loose;    // the length of the constraint from `last` back to 1
+        bool solvable;
+    };
+    for (const Case& test :
+         {Case{"binds", 10, 100, 40, true}, Case{"closes a negative cycle", 50, 0, 40, false}}) {
+        SCOPED_TRACE(test.name);
+        std::vector<Constraint> E;
+        for (std::int32_t v = 1; v < test.last; ++v) {
+            E.push_back({v + 1, v, -1});
+        }
+        const std::int32_t N = test.last + test.steeper;
+        for (std::int32_t v = test.last + 1; v < N; ++v) {
+            E.push_back({v + 1, v, -1});
+        }
+        if (test.steeper > 0) {
+            E.push_back({test.last, N, -1});
+        }
+        E.push_back({1, test.last, test.loose});
+        const Task task = make_task(N, E);
+        const PassesOutcome passes = topological_passes(task, adjacency_of(task), unlimited);
+        ASSERT_TRUE(passes.decided);
+        EXPECT_EQ(passes.decided->solvable(), test.solvable);
+        EXPECT_EQ(passes.decided->solvable(), oracle::plain_bellman_ford_solvable(task));
+        EXPECT_TRUE(witness_holds(task, *passes.decided));
+    }
+}
+
 // A long hard grid settled column by column, each scanned once, least bound first, where
 // passes over the whole grid carry every correction within a column down all the columns
 // after it.
@@ -408,13 +456,13 @@ TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
 // A pass reads each edge at most twice, once searching and once scanning, so passes that
 // run out of work stop less than two readings of the graph beyond their budget.
 TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::long_hard_grid_one_component, 1 << 13, 8 << 13, 1);
-    const Adjacency graph = adjacency_of(generated.task);
-    const std::int64_t full = topological_passes(generated.task, graph, unlimited).work;
+    const Task task = with_no_loose_constraint(
+        bench::generate(bench::Family::long_hard_grid_one_component, 1 << 13, 8 << 13, 1).task);
+    const Adjacency graph = adjacency_of(task);
+    const std::int64_t full = topological_passes(task, graph, unlimited).work;
     for (const std::int64_t budget : {size_of(graph), full / 2}) {
         SCOPED_TRACE("budget " + std::to_string(budget));
-        const PassesOutcome cut = topological_passes(generated.task, graph, budget);
+        const PassesOutcome cut = topological_passes(task, graph, budget);
         EXPECT_FALSE(cut.decided);
         EXPECT_GT(cut.work, budget);
         EXPECT_LE(cut.work, budget + 2 * size_of(graph));
@@ -425,9 +473,8 @@ TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
 // pass. Its hub here has 64 constraints, few enough to be scanned each time it falls, so
 // the passes run out of their budget and FIFO Bellman-Ford decides.
 TEST(NoSolution, HandsOverToFifoWhenThePassesRunOutOfWork) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1);
-    const Task& task = generated.task;
+    const Task task = with_no_loose_constraint(
+        bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1).task);
     const Adjacency graph = adjacency_of(task);
     ASSERT_FALSE(sweep_in_number_order(graph, task.stored_variables()).decided);
     EXPECT_FALSE(topological_passes(task, graph, passes_budget(graph)).decided);

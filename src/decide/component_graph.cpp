@@ -6,9 +6,9 @@
 
 namespace dovu {
 
-ComponentGraph component_graph(const Task& task, Adjacency graph) {
+ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t heaviest) {
     const std::int32_t n = task.stored_variables();
-    StrongComponents components = strong_components(graph, n);
+    StrongComponents components = strong_components(graph, n, heaviest);
     graph = Adjacency{};
     LargeVector<std::int32_t> number(n + 1, 0);
     for (std::int32_t v = 1; v <= n; ++v) {

@@ -11,7 +11,8 @@ namespace dovu {
 // The graph with its variables renumbered in the topological order of its strongly
 // connected components, each component a run of consecutive numbers: passes over a
 // component then find its bounds, marks and edges close together in memory, where the
-// task's own numbering can scatter them.
+// task's own numbering can scatter them. Edges heavier than `heaviest` are left out when
+// the components are found, so those alone can lead back to an earlier component.
 struct ComponentGraph {
     Adjacency graph;  // over the new numbers 1..n
     // variable[v - 1] is the stored variable numbered v.
@@ -22,7 +23,7 @@ struct ComponentGraph {
 
 // Takes `graph`, over the stored variables, and frees it before building the renumbered one
 // from the task, so that the two are never held at once.
-ComponentGraph component_graph(const Task& task, Adjacency graph);
+ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t heaviest);
 
 // Bounds over the new numbers, by stored variable.
 LargeVector<std::int64_t> by_stored_variable(const LargeVector<std::int32_t>& variable,

@@ -22,7 +22,7 @@ struct Step {
 
 }  // namespace
 
-StrongComponents strong_components(const Adjacency& graph, std::int32_t n) {
+StrongComponents strong_components(const Adjacency& graph, std::int32_t n, std::int64_t heaviest) {
     LargeVector<Visit> visit(n + 1, {unvisited, 0});
     // One array serves for both: the variables waiting for their component are stacked from
     // the front, finished components are put from the back, sinks first, so that the
@@ -57,7 +57,11 @@ StrongComponents strong_components(const Adjacency& graph, std::int32_t n) {
             std::int32_t low = visit[u].low;
             std::int32_t onward = 0;
             while (next_edge < end) {
-                const std::int32_t v = graph.edges[next_edge++].head;
+                const Edge& edge = graph.edges[next_edge++];
+                if (edge.weight > heaviest) {
+                    continue;
+                }
+                const std::int32_t v = edge.head;
                 const std::int32_t number = visit[v].number;
                 if (number == unvisited) {
                     onward = v;

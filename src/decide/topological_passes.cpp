@@ -1,6 +1,7 @@
 #include "topological_passes.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,22 @@ constexpr std::int64_t hub_times_mean = 4;
 std::int64_t hub_out_degree(const Adjacency& graph, std::int32_t n) {
     const auto edges = static_cast<std::int64_t>(graph.edges.size());
     return std::max(hub_least_out_degree, hub_times_mean * edges / std::max(n, 1));
+}
+
+// A constraint looser than this many of the steepest drops binds only at the end of a path
+// that falls further, which few tasks have; yet a few such constraints, closing a task back
+// to its start, make all of it one component. So the components are first found without
+// them, betting that none binds, and found again with them if one does.
+constexpr std::int64_t loose_drops = 32;
+
+// The weight above which an edge is loose; none is without negative weights.
+std::int64_t loose_above(const Adjacency& graph) {
+    std::int32_t steepest = 0;
+    for (const Edge& edge : graph.edges) {
+        steepest = std::min(steepest, edge.weight);
+    }
+    return steepest < 0 ? loose_drops * -static_cast<std::int64_t>(steepest)
+                        : std::numeric_limits<std::int64_t>::max();
 }
 
 // The variables of one component: the numbers first .. last - 1.
@@ -148,8 +165,9 @@ public:
           hub_out_degree_(hub_out_degree(graph, n_)),
           budget_(budget) {}
 
-    // False when the component holds a negative cycle or the work ran out. Once it is
-    // settled, the bounds that its constraints lead to in later components are lowered.
+    // False when the component holds a negative cycle, the work ran out or a loose edge
+    // binds. Once it is settled, the bounds that its constraints lead to in later components
+    // are lowered.
     bool settle(Component component) {
         for (std::int32_t v = component.first; v < component.last; ++v) {
             marks_[v] = member;
@@ -167,8 +185,14 @@ public:
         for (std::int32_t v = component.first; v < component.last; ++v) {
             marks_[v] = 0;
         }
-        return settled;
+        return settled && !loose_edge_binds_;
     }
+
+    // Whether an edge left out of the components would lower a bound already settled: then
+    // the components must be found again with it.
+    bool loose_edge_binds() const { return loose_edge_binds_ && cycle_.empty(); }
+
+    std::int64_t work() const { return work_; }
 
     // `later` holds the variables of the components not reached; `renumbered` is the graph
     // the passes ran over.
@@ -207,9 +231,22 @@ private:
                 cycle_ = {k + 1};
                 return false;
             }
-            D_[v] = std::min(D_[v], D_[u] + c);
+            lower_outside(v, D_[u] + c, {u, u + 1});
         }
         return true;
+    }
+
+    // Lowers a bound outside the component. Only a loose edge leads back to an earlier
+    // component, whose bounds are settled: that one is not lowered but noted.
+    void lower_outside(std::int32_t v, std::int64_t bound, Component component) {
+        if (bound >= D_[v]) {
+            return;
+        }
+        if (v < component.first) {
+            loose_edge_binds_ = true;
+        } else {
+            D_[v] = bound;
+        }
     }
 
     // Without a negative length inside, a component has no negative cycle, and taking its
@@ -231,7 +268,7 @@ private:
                 const auto [v, c, k] = graph_.edges[i];
                 const std::int64_t bound = D_[u] + c;
                 if ((marks_[v] & member) == 0) {
-                    D_[v] = std::min(D_[v], bound);
+                    lower_outside(v, bound, component);
                 } else if (c < 0) {
                     heap.clear();
                     return false;
@@ -353,7 +390,7 @@ private:
             for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
                 const auto [v, c, k] = graph_.edges[i];
                 if ((marks_[v] & member) == 0) {
-                    D_[v] = std::min(D_[v], D_[u] + c);
+                    lower_outside(v, D_[u] + c, component);
                 }
             }
         }
@@ -376,7 +413,31 @@ private:
     const std::int64_t hub_out_degree_;
     const std::int64_t budget_;
     bool out_of_work_ = false;
+    bool loose_edge_binds_ = false;
 };
+
+// The passes over the components found without the edges heavier than `heaviest`; nothing
+// if one of those binds after all, adding the work done to `work`.
+std::optional<PassesOutcome> passes_over_components(const Task& task, Adjacency graph,
+                                                    std::int64_t budget, std::int64_t heaviest,
+                                                    std::int64_t& work) {
+    ComponentGraph renumbered = component_graph(task, std::move(graph), heaviest);
+    ComponentPasses passes(renumbered.graph, budget);
+    const LargeVector<std::int32_t>& first = renumbered.first;
+    const std::int32_t end = first.back();
+    Component later{end, end};
+    for (std::size_t j = 0; j + 1 < first.size(); ++j) {
+        if (!passes.settle({first[j], first[j + 1]})) {
+            later = {first[j + 1], end};
+            break;
+        }
+    }
+    if (passes.loose_edge_binds()) {
+        work += passes.work();
+        return std::nullopt;
+    }
+    return std::move(passes).outcome(std::move(renumbered), later);
+}
 
 }  // namespace
 
@@ -385,17 +446,16 @@ std::int64_t passes_budget(const Adjacency& graph) {
 }
 
 PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t budget) {
-    ComponentGraph renumbered = component_graph(task, std::move(graph));
-    ComponentPasses passes(renumbered.graph, budget);
-    const LargeVector<std::int32_t>& first = renumbered.first;
-    const std::int32_t end = first.back();
-    for (std::size_t j = 0; j + 1 < first.size(); ++j) {
-        if (!passes.settle({first[j], first[j + 1]})) {
-            const Component later{first[j + 1], end};
-            return std::move(passes).outcome(std::move(renumbered), later);
-        }
+    const std::int64_t loose = loose_above(graph);
+    std::int64_t bet_work = 0;
+    std::optional<PassesOutcome> outcome =
+        passes_over_components(task, std::move(graph), budget, loose, bet_work);
+    if (!outcome) {
+        outcome = passes_over_components(task, adjacency_of(task), budget,
+                                         std::numeric_limits<std::int64_t>::max(), bet_work);
     }
-    return std::move(passes).outcome(std::move(renumbered), {end, end});
+    outcome->work += bet_work;
+    return std::move(*outcome);
 }
 
 }  // namespace dovu

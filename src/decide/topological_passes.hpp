@@ -29,7 +29,10 @@ struct PassesOutcome {
 // `budget`, leaving FIFO the bounds and tree reached: the labeled variables of the component
 // being settled and every variable of the later ones to scan. The passes run over the task's
 // graph, which they take, renumbered by components (component_graph.hpp); the bounds they
-// decide with come back by stored variable.
+// decide with come back by stored variable. The components are first found without the
+// constraints far looser than the steepest drop, betting that none of them binds; if one
+// would lower a settled bound, the passes start again over the exact components, with a
+// budget of their own.
 PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t budget);
 
 // The budget the checker gives the passes: 32 times the work of reading the graph once,
