@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "component_graph.hpp"
+
 namespace dovu {
 namespace {
 
@@ -53,9 +55,9 @@ Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, Shortest
 }  // namespace
 
 Feasibility fifo_bellman_ford(FifoStart start) {
-    Feasibility result = go_on(start.renumbered.graph, start.D, start.tree, start.queue);
+    Feasibility result = go_on(start.graph, start.D, start.tree, start.queue);
     if (result.solvable()) {
-        result.D = by_stored_variable(start.renumbered.variable, result.D);
+        result.D = by_stored_variable(start.variable, result.D);
     }
     return result;
 }

@@ -219,7 +219,8 @@ private:
             tree_->hang_from_root(v);
             queue.push_back(v);
         }
-        return {std::move(renumbered), std::move(D_), std::move(*tree_), std::move(queue)};
+        return {std::move(renumbered.graph), std::move(renumbered.variable), std::move(D_),
+                std::move(*tree_), std::move(queue)};
     }
 
     // A variable alone in its component can only be on a cycle of its own constraints, and
