@@ -11,17 +11,16 @@
 #include <sys/mman.h>
 #endif
 
+#include "huge_pages.hpp"
+
 namespace dovu {
 
 // Places arrays of several megabytes on transparent huge pages where the system offers them
-// on request: the feasibility test and the judge read such arrays at random, and with
-// ordinary pages nearly every such read also misses the address translation cache. Smaller
-// arrays are allocated as usual.
+// on request: the feasibility test and the judge read such arrays at random. Smaller arrays
+// are allocated as usual.
 template <typename T>
 struct HugePageAllocator {
     using value_type = T;
-
-    static constexpr std::size_t huge_page = std::size_t{2} << 20;
 
     HugePageAllocator() = default;
     template <typename U>
@@ -50,9 +49,7 @@ struct HugePageAllocator {
         }
         munmap(reinterpret_cast<void*>(aligned + bytes), start + huge_page - aligned);
         void* const memory = reinterpret_cast<void*>(aligned);
-#if defined(MADV_HUGEPAGE)
-        madvise(memory, bytes, MADV_HUGEPAGE);  // only a hint: ordinary pages serve as well
-#endif
+        ask_for_huge_pages(memory, bytes);
 #else
         void* const memory = std::aligned_alloc(huge_page, bytes);
         if (memory == nullptr) {

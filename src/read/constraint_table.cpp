@@ -9,11 +9,12 @@
 #include <sys/mman.h>
 #endif
 
+#include "huge_pages.hpp"
+
 namespace dovu {
 namespace {
 
 constexpr std::size_t first_bytes = std::size_t{64} << 10;
-constexpr std::size_t huge_page = std::size_t{2} << 20;
 
 #if defined(__linux__)
 // Whole pages from the system: growing moves them, never their contents, and unused
@@ -25,13 +26,8 @@ void* resized(void* memory, std::size_t old_bytes, std::size_t bytes) {
     if (moved == MAP_FAILED) {
         throw std::bad_alloc();
     }
-#if defined(MADV_HUGEPAGE)
-    // A large table is written once and then read at random by the search: huge pages
-    // save most of the page faults and address translation misses. Only a hint.
-    if (bytes >= huge_page) {
-        madvise(moved, bytes, MADV_HUGEPAGE);
-    }
-#endif
+    // A large table is written once and then read at random by the search.
+    ask_for_huge_pages(moved, bytes);
     return moved;
 }
 
