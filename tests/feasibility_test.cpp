@@ -187,6 +187,26 @@ Task shuffled_chain(std::mt19937& random, std::int32_t N, bool closed, std::int3
     return make_task(N, E);
 }
 
+// A path numbered at random that falls by 1 a step, and constraints between random
+// variables longer than 32 such steps: the passes first find the components without them,
+// and some of them bind after all, or close a negative cycle.
+Task path_with_loose_constraints(std::mt19937& random, std::int32_t N) {
+    std::vector<std::int32_t> number(N);
+    std::iota(number.begin(), number.end(), 1);
+    std::shuffle(number.begin(), number.end(), random);
+    std::vector<Constraint> E;
+    for (std::int32_t i = 1; i < N; ++i) {
+        E.push_back({number[i], number[i - 1], -1});
+    }
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> loose(33, 33 + N);
+    for (std::int32_t k = 0; k < N / 8; ++k) {
+        E.push_back({variable(random), variable(random), loose(random)});
+    }
+    std::shuffle(E.begin(), E.end(), random);
+    return make_task(N, E);
+}
+
 // Long paths against both orders: the quick sweeps give up and the passes decide.
 TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
     std::mt19937 random(7);
@@ -250,13 +270,23 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     EXPECT_TRUE(decide_feasibility(task).solvable());
 }
 
+Task any_stage_task(std::mt19937& random, int round) {
+    switch (round % 4) {
+        case 0:
+            return shuffled_chain(random, 2 + round % 200, round % 8 == 4);
+        case 1:
+            return path_with_loose_constraints(random, 2 + round % 150);
+        default:
+            return random_small_task(random, round / 4);
+    }
+}
+
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
 // sweeps whenever they decide, the passes and FIFO Bellman-Ford always.
 TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
     std::mt19937 random(99);
-    for (int round = 0; round < 6000; ++round) {
-        const Task task = round % 3 == 0 ? shuffled_chain(random, 2 + round % 200, round % 2 == 1)
-                                         : random_small_task(random, round);
+    for (int round = 0; round < 8000; ++round) {
+        const Task task = any_stage_task(random, round);
         SCOPED_TRACE("round " + std::to_string(round));
         const bool expected = oracle::plain_bellman_ford_solvable(task);
         const Adjacency graph = adjacency_of(task);
