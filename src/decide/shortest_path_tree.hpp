@@ -80,8 +80,8 @@ private:
         std::int32_t next;
         std::int32_t prev;
         std::int32_t parent_edge;  // -1 below the root
-        // 0 for the root; below 0 for a variable out of the tree, minus its last depth if it
-        // was cut off in a disassembly that found a cycle.
+        // 0 for the root; below 0 for a variable out of the tree: minus the depth it was cut
+        // off at, or out_of_tree if it never was in the tree.
         std::int32_t depth;
     };
 
