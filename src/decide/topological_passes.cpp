@@ -7,6 +7,7 @@
 
 #include "bound_heap.hpp"
 #include "component_graph.hpp"
+#include "pass_order.hpp"
 #include "shortest_path_tree.hpp"
 
 namespace dovu {
@@ -52,104 +53,6 @@ std::int64_t loose_above(const Adjacency& graph) {
 struct Component {
     std::int32_t first;
     std::int32_t last;
-};
-
-// What the passes know of each variable, one byte each so the marks stay in cache.
-enum Mark : unsigned char {
-    labeled = 1,  // improved since it was last scanned
-    on_path = 2,  // on the current search path of the pass order
-    pending = 4,  // in the current pass order, not yet reached
-    member = 8,   // in the component being settled
-    hub = 16,     // with many constraints and scanned: waits while others are labeled
-};
-
-// Orders the variables of a pass so that bound improvements flow forward within it: those
-// reachable from the labeled ones along constraints of the component that improve a bound
-// now, and from there on also along those that hold with equality, which improve a bound
-// once their own variable improves, each placed after every variable that can improve it.
-// A labeled variable itself takes only constraints that improve now: its bound is newer
-// than the ones it meets with equality, so these came from elsewhere. A variable out of the
-// tree is placed but not searched from: its bound is stale and will improve this pass, but
-// what it leads to waits for the next one, so that corrections that follow one another down
-// long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
-// onto the search path are ignored: the order only speeds the passes up, and a negative
-// cycle is caught by the tree. While hubs wait, the search neither places them nor goes
-// through them.
-class PassOrder {
-public:
-    // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    // Returns its work.
-    std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                       const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                       bool hubs_wait, LargeVector<unsigned char>& marks,
-                       std::vector<std::int32_t>& order) {
-        order.clear();
-        std::int64_t work = 0;
-        for (const std::int32_t root : roots) {
-            if ((marks[root] & (on_path | pending)) != 0) {
-                continue;
-            }
-            // A variable that improves nothing needs no scan: then the search placed it alone.
-            if (!search_from(root, graph, D, tree, hubs_wait, marks, order, work)) {
-                order.pop_back();
-                marks[root] &= ~(pending | labeled);
-            }
-        }
-        std::reverse(order.begin(), order.end());
-        return work;
-    }
-
-private:
-    struct Step {
-        std::int32_t vertex;
-        std::int32_t next_edge;
-    };
-
-    // Whether the root improves a bound of the component; adds to `work`.
-    bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                     const ShortestPathTree& tree, bool hubs_wait,
-                     LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
-                     std::int64_t& work) {
-        bool improves = false;
-        const auto enter = [&](std::int32_t v) {
-            if (hubs_wait && (marks[v] & hub) != 0) {
-                return;
-            }
-            if (!tree.contains(v)) {
-                marks[v] |= pending;
-                order.push_back(v);
-                ++work;
-                return;
-            }
-            marks[v] |= on_path;
-            path_.push_back({v, graph.first[v]});
-            work += graph.first[v + 1] - graph.first[v] + 1;
-        };
-        enter(root);
-        while (!path_.empty()) {
-            Step& step = path_.back();
-            const std::int32_t u = step.vertex;
-            if (step.next_edge == graph.first[u + 1]) {
-                marks[u] = (marks[u] & ~on_path) | pending;
-                order.push_back(u);
-                path_.pop_back();
-                continue;
-            }
-            const auto [v, c, k] = graph.edges[step.next_edge++];
-            if ((marks[v] & member) == 0) {
-                continue;
-            }
-            const std::int64_t bound = D[u] + c;
-            const bool follows = u == root ? bound < D[v] : bound <= D[v];
-            improves = improves || (u == root && follows);
-            if (follows && (marks[v] & (on_path | pending)) == 0) {
-                enter(v);
-            }
-        }
-        return improves;
-    }
-
-    std::vector<Step> path_;
 };
 
 // Settles the components one by one. Bounds are lengths of paths without a repeated

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "adjacency.hpp"
+#include "large_vector.hpp"
+#include "shortest_path_tree.hpp"
+
+namespace dovu {
+
+// What the passes know of each variable, one byte each so the marks stay in cache.
+enum Mark : unsigned char {
+    labeled = 1,  // improved since it was last scanned
+    on_path = 2,  // on the current search path of the pass order
+    pending = 4,  // in the current pass order, not yet reached
+    member = 8,   // in the component being settled
+    hub = 16,     // with many constraints and scanned: waits while others are labeled
+};
+
+// Orders the variables of a pass so that bound improvements flow forward within it: those
+// reachable from the labeled ones along constraints of the component that improve a bound
+// now, and from there on also along those that hold with equality, which improve a bound
+// once their own variable improves, each placed after every variable that can improve it.
+// A labeled variable itself takes only constraints that improve now: its bound is newer
+// than the ones it meets with equality, so these came from elsewhere. A variable out of the
+// tree is placed but not searched from: its bound is stale and will improve this pass, but
+// what it leads to waits for the next one, so that corrections that follow one another down
+// long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
+// onto the search path are ignored: the order only speeds the passes up, and a negative
+// cycle is caught by the tree. While hubs wait, the search neither places them nor goes
+// through them.
+class PassOrder {
+public:
+    // Fills `order` with the pass, first to scan first, marking each variable in it pending.
+    // Returns its work.
+    std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
+                       const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
+                       bool hubs_wait, LargeVector<unsigned char>& marks,
+                       std::vector<std::int32_t>& order);
+
+private:
+    struct Step {
+        std::int32_t vertex;
+        std::int32_t next_edge;
+    };
+
+    // Whether the root improves a bound of the component; adds to `work`.
+    bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
+                     const ShortestPathTree& tree, bool hubs_wait,
+                     LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
+                     std::int64_t& work);
+
+    std::vector<Step> path_;
+};
+
+}  // namespace dovu
