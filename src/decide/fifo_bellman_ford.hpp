@@ -10,11 +10,11 @@
 
 namespace dovu {
 
-// A state to go on from, over the numbers of `graph`. Every bound is 0 or the length of a path
-// without a repeated variable, so it is one to improve on, and every tree edge holds with equality,
-// so the tree still proves the cycles it closes, whatever bounds the variables hung from the root
-// hold. Each variable is either in `queue` (once), or its constraints hold, or it is out of
-// the tree with a bound that a queued variable will improve.
+// A state to go on from, over the numbers of `graph`. Every bound is 0 or the length of a
+// path without a repeated variable, so it is one to improve on, and every tree edge holds
+// with equality, so the tree still proves the cycles it closes, whatever bounds the variables
+// hung from the root hold. Each variable is either in `queue` (once), or its constraints
+// hold, or it is out of the tree with a bound that a queued variable will improve.
 struct FifoStart {
     Adjacency graph;
     // variable[v - 1] is the stored variable numbered v.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "adjacency.hpp"
 #include "large_vector.hpp"
@@ -17,8 +16,6 @@ struct StrongComponents {
 };
 
 // Tarjan's algorithm with an explicit stack, since paths can be millions of variables long.
-StrongComponents strong_components(
-    const Adjacency& graph, std::int32_t n,
-    std::int64_t heaviest = std::numeric_limits<std::int64_t>::max());
+StrongComponents strong_components(const Adjacency& graph, std::int32_t n, std::int64_t heaviest);
 
 }  // namespace dovu

@@ -39,14 +39,16 @@ std::int64_t hub_out_degree(const Adjacency& graph, std::int32_t n) {
 // them, betting that none binds, and found again with them if one does.
 constexpr std::int64_t loose_drops = 32;
 
+// A weight no edge exceeds: with it, no edge is left out of the components.
+constexpr std::int64_t none_loose = std::numeric_limits<std::int64_t>::max();
+
 // The weight above which an edge is loose; none is without negative weights.
 std::int64_t loose_above(const Adjacency& graph) {
     std::int32_t steepest = 0;
     for (const Edge& edge : graph.edges) {
         steepest = std::min(steepest, edge.weight);
     }
-    return steepest < 0 ? loose_drops * -static_cast<std::int64_t>(steepest)
-                        : std::numeric_limits<std::int64_t>::max();
+    return steepest < 0 ? loose_drops * -static_cast<std::int64_t>(steepest) : none_loose;
 }
 
 // The variables of one component: the numbers first .. last - 1.
@@ -355,8 +357,7 @@ PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t
     std::optional<PassesOutcome> outcome =
         passes_over_components(task, std::move(graph), budget, loose, bet_work);
     if (!outcome) {
-        outcome = passes_over_components(task, adjacency_of(task), budget,
-                                         std::numeric_limits<std::int64_t>::max(), bet_work);
+        outcome = passes_over_components(task, adjacency_of(task), budget, none_loose, bet_work);
     }
     outcome->work += bet_work;
     return std::move(*outcome);
