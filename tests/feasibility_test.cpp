@@ -270,6 +270,31 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     EXPECT_TRUE(decide_feasibility(task).solvable());
 }
 
+// The sweeps project the fall of their scans once, at their fourth sweep. A long grid
+// numbered across its length would take them dozens of sweeps, and the passes settle it in
+// two readings, so they leave it then; random tasks with few constraints a variable fall as
+// slowly at first, but the sweeps do settle them, some after dozens of sweeps.
+TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
+    struct Case {
+        bench::Family family;
+        std::int32_t N;
+        std::int64_t M;
+        bool settled;
+        int most_sweeps;
+    };
+    for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 4},
+                          Case{bench::Family::random, 1000, 2000, true, 50},
+                          Case{bench::Family::random, 100'000, 300'000, true, 50}}) {
+        SCOPED_TRACE(std::string(bench::family_name(c.family)) + " " + std::to_string(c.N));
+        const bench::GeneratedTask generated = bench::generate(c.family, c.N, c.M, 1);
+        const Task& task = generated.task;
+        const SweepOutcome sweeps =
+            sweep_in_number_order(adjacency_of(task), task.stored_variables());
+        EXPECT_EQ(sweeps.decided.has_value(), c.settled);
+        EXPECT_LE(sweeps.sweeps, c.most_sweeps);
+    }
+}
+
 Task any_stage_task(std::mt19937& random, int round) {
     switch (round % 4) {
         case 0:

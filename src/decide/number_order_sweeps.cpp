@@ -1,6 +1,7 @@
 #include "number_order_sweeps.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace dovu {
@@ -16,6 +17,9 @@ constexpr std::int32_t marks_per_scan = 8;
 // Comparing scans with the sweep before only tells once the first sweeps have spread the
 // bounds of the initial 0s.
 constexpr int first_telling_round = 4;
+// The first round after which both directions have a fall from one sweep of theirs to the
+// next, when the sweeps still to come are projected.
+constexpr int projected_round = 3;
 // Scans falling by less than 1/creep_divisor of the last sweep's mean a long path against
 // the numbering, one variable further each sweep.
 constexpr std::int64_t creep_divisor = 32;
@@ -92,6 +96,16 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
     return {};
 }
 
+// The scans a direction still makes if each of its sweeps keeps scanning the same fraction
+// of the sweep before as the last one did: without end when it did not fall.
+double projected_scans(std::int64_t scans, std::int64_t before) {
+    if (scans >= before) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(scans) * static_cast<double>(scans) /
+           static_cast<double>(before - scans);
+}
+
 }  // namespace
 
 SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
@@ -106,7 +120,10 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         sweeps_of_work * (static_cast<std::int64_t>(graph.edges.size()) + n);
     std::int64_t work = 0;
     std::int64_t still_labeled = n;
+    std::int64_t all_scans = 0;
     std::int64_t last_scans[2] = {n + 1, n + 1};
+    // Per direction: the scans still to come if it kept falling at its last rate.
+    double scans_to_come[2] = {0, 0};
     const auto cycle_among = [&graph, &parent] {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
@@ -158,12 +175,22 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         }
         const std::int64_t last = last_scans[round % 2];
         last_scans[round % 2] = scans;
+        all_scans += scans;
+        scans_to_come[round % 2] = projected_scans(scans, last);
         // Scans that no longer fall may come from a negative cycle: the parents tell.
         // Scans that fall only slowly belong to long paths against the numbering, which
         // the passes follow at once.
         const bool rising = scans >= last;
         const bool creeping =
             !rising && round >= first_telling_round && scans > last - last / creep_divisor;
+        // Sweeps that would not finish within their whole budget even if both directions
+        // went on falling at their first rates are left at once. Only then: the scans of tasks
+        // the sweeps do settle, such as random ones with few constraints a variable, can
+        // later fall as slowly as that for a while before they collapse.
+        const double work_a_scan = static_cast<double>(work) / static_cast<double>(all_scans);
+        const bool hopeless =
+            round == projected_round &&
+            (scans_to_come[0] + scans_to_come[1]) * work_a_scan > static_cast<double>(budget);
         // Paths without cycles against the numbering take a sweep a step or two; the passes
         // settle them in topological order at once. Asked after the fifth sweep, since the
         // sweeps still settle such tasks with short paths sooner than the passes.
@@ -173,9 +200,9 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         // A second sweep, down, that still scans half the variables may follow a negative
         // cycle along the numbering, which the parents already close.
         const bool rescanning = round == 1 && 2 * scans >= n;
-        if (rising || creeping || rescanning || work > budget) {
+        if (rising || creeping || hopeless || rescanning || work > budget) {
             work += n;
-            if (auto decided = cycle_among(); decided || creeping || work > budget) {
+            if (auto decided = cycle_among(); decided || creeping || hopeless || work > budget) {
                 return {std::move(decided), round + 1};
             }
         }
