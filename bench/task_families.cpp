@@ -162,6 +162,25 @@ GeneratedTask random(std::int32_t N, std::int64_t M, std::uint64_t seed, bool wi
     return builder.finish(std::move(E), !with_cycle);
 }
 
+GeneratedTask random_sparse(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    for (std::int32_t v = 1; v <= N; ++v) {
+        builder.potentials()[v] = builder.uniform(-1'000'000'000, 0);
+    }
+    const std::int64_t pairs = std::min<std::int64_t>(M, 3 * std::int64_t{N});
+    std::vector<Constraint> E;
+    for (std::int64_t k = 0; k < pairs; ++k) {
+        E.push_back(builder.random_pair(k % 2 == 0));
+    }
+    while (static_cast<std::int64_t>(E.size()) < M) {
+        const auto [a, b, c] = E[builder.uniform(0, pairs - 1)];
+        const std::int64_t slack = c - (builder.potentials()[a] - builder.potentials()[b]);
+        E.push_back(builder.with_slack(a, b, slack + builder.uniform(1, 1'000'000)));
+    }
+    std::shuffle(E.begin(), E.end(), builder.random());
+    return builder.finish(std::move(E), true);
+}
+
 GeneratedTask grid(std::int32_t N, std::int64_t M, std::uint64_t seed, bool with_cycle) {
     std::int32_t side = 1;
     while (static_cast<std::int64_t>(side + 1) * (side + 1) <= N) {
@@ -516,6 +535,8 @@ std::string_view family_name(Family family) {
             return "hub-and-chain-extreme";
         case Family::hub_and_rising_chain:
             return "hub-and-rising-chain";
+        case Family::random_sparse:
+            return "random-sparse";
     }
     return "?";
 }
@@ -571,6 +592,8 @@ GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint6
             return hub_and_chain(N, M, seed, {Ending::open, true, 0});
         case Family::hub_and_rising_chain:
             return hub_and_chain(N, M, seed, {Ending::one_component, false, 1});
+        case Family::random_sparse:
+            return random_sparse(N, M, seed);
     }
     std::abort();  // every family is handled above
 }

@@ -45,6 +45,10 @@ enum class Family {
     // faster than a step or two a pass, nor does FIFO, so the passes run out of work and
     // hand over. Quadratic for every method here: keep it small.
     hub_and_rising_chain,
+    // Random pairs, three constraints a variable, half of them tight; the other constraints
+    // are looser copies of them. The sweeps settle these only after dozens of sweeps, at
+    // first falling about as slowly as along a long path.
+    random_sparse,
 };
 
 inline constexpr Family all_families[] = {
@@ -68,6 +72,7 @@ inline constexpr Family all_families[] = {
     Family::hub_and_chain_one_component,
     Family::hub_and_chain_extreme,
     Family::hub_and_rising_chain,
+    Family::random_sparse,
 };
 
 std::string_view family_name(Family family);

@@ -78,6 +78,9 @@ std::vector<TestFamily> benchmark_families() {
         benchmark_family<Family::hub_and_rising_chain>(
             "benchmark (wide bounds): the hub and chain in one component, its chain rising by 1 "
             "a step"),
+        benchmark_family<Family::random_sparse>(
+            "benchmark (wide bounds): random pairs, three constraints a variable, the others "
+            "looser copies of them"),
     };
 }
 
