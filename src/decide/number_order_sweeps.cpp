@@ -23,6 +23,9 @@ constexpr int projected_round = 3;
 // Scans falling by less than 1/creep_divisor of the last sweep's mean a long path against
 // the numbering, one variable further each sweep.
 constexpr std::int64_t creep_divisor = 32;
+// A path of parents longer than this many steps for each bit of the number of variables is
+// longer than a random task's.
+constexpr std::int32_t random_steps_a_bit = 8;
 
 // Whether at least half of the variables lie on no cycle and after none, found by peeling
 // off variables no constraint leads to (Kahn). The passes settle such variables with one
@@ -96,6 +99,37 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
     return {};
 }
 
+// The most steps of a path of parents, when they close no cycle. The shortest paths of a
+// random task take about as many steps as the logarithm of its size, a few dozen at a
+// million variables; a long path against the numbering takes far more.
+std::int32_t deepest_parent_path(const LargeVector<std::int32_t>& parent) {
+    const auto n = static_cast<std::int32_t>(parent.size()) - 1;
+    LargeVector<std::int32_t> depth(n + 1, -1);
+    depth[source] = 0;
+    std::int32_t deepest = 0;
+    std::vector<std::int32_t> path;
+    for (std::int32_t start = 1; start <= n; ++start) {
+        std::int32_t v = start;
+        while (depth[v] < 0) {
+            path.push_back(v);
+            v = parent[v];
+        }
+        for (std::int32_t steps = depth[v]; !path.empty(); path.pop_back()) {
+            depth[path.back()] = ++steps;
+            deepest = std::max(deepest, steps);
+        }
+    }
+    return deepest;
+}
+
+std::int32_t bits_of(std::int32_t n) {
+    std::int32_t bits = 0;
+    for (; n > 0; n >>= 1) {
+        ++bits;
+    }
+    return bits;
+}
+
 // The scans a direction still makes if each of its sweeps keeps scanning the same fraction
 // of the sweep before as the last one did: without end when it did not fall.
 double projected_scans(std::int64_t scans, std::int64_t before) {
@@ -124,6 +158,7 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
     std::int64_t last_scans[2] = {n + 1, n + 1};
     // Per direction: the scans still to come if it kept falling at its last rate.
     double scans_to_come[2] = {0, 0};
+    bool short_paths = false;
     const auto cycle_among = [&graph, &parent] {
         std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
         return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
@@ -181,8 +216,11 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         // Scans that fall only slowly belong to long paths against the numbering, which
         // the passes follow at once.
         const bool rising = scans >= last;
-        const bool creeping =
-            !rising && round >= first_telling_round && scans > last - last / creep_divisor;
+        // The scans of a random task with few constraints a variable can creep as well for a
+        // while before they collapse, but its paths stay short: creeping counts only where
+        // the parents run deeper than that, and is asked about once.
+        const bool creeping = !rising && !short_paths && round >= first_telling_round &&
+                              scans > last - last / creep_divisor;
         // Sweeps that would not finish within their whole budget even if both directions
         // went on falling at their first rates are left at once. Only then: the scans of tasks
         // the sweeps do settle, such as random ones with few constraints a variable, can
@@ -202,8 +240,15 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         const bool rescanning = round == 1 && 2 * scans >= n;
         if (rising || creeping || hopeless || rescanning || work > budget) {
             work += n;
-            if (auto decided = cycle_among(); decided || creeping || hopeless || work > budget) {
+            if (auto decided = cycle_among(); decided || hopeless || work > budget) {
                 return {std::move(decided), round + 1};
+            }
+            if (creeping) {
+                work += n;
+                if (deepest_parent_path(parent) > random_steps_a_bit * bits_of(n)) {
+                    return {std::nullopt, round + 1};
+                }
+                short_paths = true;
             }
         }
     }
