@@ -270,13 +270,14 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     EXPECT_TRUE(decide_feasibility(task).solvable());
 }
 
-// The sweeps project the fall of their scans once, at their fourth sweep: a long grid
-// numbered across its length would take them dozens of sweeps, and the passes settle it in
-// two readings, so they leave it then. Later, scans that hardly fall make them leave a
-// renumbered chain, whose paths of parents run thousands of steps deep. Random tasks with
-// few constraints a variable fall as slowly at first, and one with a negative cycle creeps
-// for a while, but their paths stay short and the sweeps do settle them, some after dozens
-// of sweeps.
+// Paths of parents deeper than a random task's make the sweeps leave a renumbered chain and
+// zero-length cycles along a long path after their second sweep, which still scans half the
+// variables. At their fourth sweep they project the fall of their scans: a long grid at the
+// contest size, whose paths are not as deep, would take them dozens of sweeps, and the
+// passes settle it in two readings, so they leave it then. Random tasks with few
+// constraints a variable fall as slowly at first, and one with a negative cycle creeps for
+// a while, but their paths stay short and the sweeps do settle them, some after dozens of
+// sweeps.
 TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
     struct Case {
         bench::Family family;
@@ -286,7 +287,8 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
         int most_sweeps;
     };
     for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 4},
-                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 10},
+                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 2},
+                          Case{bench::Family::zero_cycles, 10'000, 100'000, false, 2},
                           Case{bench::Family::random, 1000, 2000, true, 50},
                           Case{bench::Family::random, 100'000, 300'000, true, 50},
                           Case{bench::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {

@@ -99,27 +99,25 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
     return {};
 }
 
-// The most steps of a path of parents, when they close no cycle. The shortest paths of a
-// random task take about as many steps as the logarithm of its size, a few dozen at a
-// million variables; a long path against the numbering takes far more.
-std::int32_t deepest_parent_path(const LargeVector<std::int32_t>& parent) {
-    const auto n = static_cast<std::int32_t>(parent.size()) - 1;
-    LargeVector<std::int32_t> depth(n + 1, -1);
-    depth[source] = 0;
-    std::int32_t deepest = 0;
-    std::vector<std::int32_t> path;
-    for (std::int32_t start = 1; start <= n; ++start) {
-        std::int32_t v = start;
-        while (depth[v] < 0) {
-            path.push_back(v);
+// Whether a path of parents from one of a few variables spread over the numbering is longer
+// than `steps`. The shortest paths of a random task take about as many steps as the
+// logarithm of its size, a few dozen at a million variables; long paths against the
+// numbering take far more, and most variables lie deep along them.
+bool parents_deeper_than(const LargeVector<std::int32_t>& parent, std::int32_t steps) {
+    const auto n = static_cast<std::int64_t>(parent.size()) - 1;
+    constexpr std::int64_t starts = 64;
+    for (std::int64_t i = 0; i < starts; ++i) {
+        auto v = static_cast<std::int32_t>(1 + n * i / starts);
+        std::int32_t taken = 0;
+        while (v != source && taken <= steps) {
             v = parent[v];
+            ++taken;
         }
-        for (std::int32_t steps = depth[v]; !path.empty(); path.pop_back()) {
-            depth[path.back()] = ++steps;
-            deepest = std::max(deepest, steps);
+        if (taken > steps) {
+            return true;
         }
     }
-    return deepest;
+    return false;
 }
 
 std::int32_t bits_of(std::int32_t n) {
@@ -236,19 +234,20 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
             return {std::nullopt, round + 1};
         }
         // A second sweep, down, that still scans half the variables may follow a negative
-        // cycle along the numbering, which the parents already close.
+        // cycle along the numbering, which the parents already close, or long paths against
+        // it, along which the parents already run deep.
         const bool rescanning = round == 1 && 2 * scans >= n;
         if (rising || creeping || hopeless || rescanning || work > budget) {
             work += n;
             if (auto decided = cycle_among(); decided || hopeless || work > budget) {
                 return {std::move(decided), round + 1};
             }
-            if (creeping) {
+            if (creeping || rescanning) {
                 work += n;
-                if (deepest_parent_path(parent) > random_steps_a_bit * bits_of(n)) {
+                if (parents_deeper_than(parent, random_steps_a_bit * bits_of(n))) {
                     return {std::nullopt, round + 1};
                 }
-                short_paths = true;
+                short_paths = creeping;
             }
         }
     }
