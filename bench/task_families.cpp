@@ -143,11 +143,17 @@ GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool clo
     return builder.finish(std::move(E), !closed);
 }
 
+// Potentials up to 10^9 apart, drawn independently for every variable.
+void draw_random_potentials(Builder& builder) {
+    auto& p = builder.potentials();
+    for (std::size_t v = 1; v < p.size(); ++v) {
+        p[v] = builder.uniform(-1'000'000'000, 0);
+    }
+}
+
 GeneratedTask random(std::int32_t N, std::int64_t M, std::uint64_t seed, bool with_cycle) {
     Builder builder(N, seed);
-    for (std::int32_t v = 1; v <= N; ++v) {
-        builder.potentials()[v] = builder.uniform(-1'000'000'000, 0);
-    }
+    draw_random_potentials(builder);
     std::vector<Constraint> E;
     for (std::int64_t k = 0; k < M; ++k) {
         E.push_back(builder.random_pair(k % 2 == 0));
@@ -164,9 +170,7 @@ GeneratedTask random(std::int32_t N, std::int64_t M, std::uint64_t seed, bool wi
 
 GeneratedTask random_sparse(std::int32_t N, std::int64_t M, std::uint64_t seed) {
     Builder builder(N, seed);
-    for (std::int32_t v = 1; v <= N; ++v) {
-        builder.potentials()[v] = builder.uniform(-1'000'000'000, 0);
-    }
+    draw_random_potentials(builder);
     const std::int64_t pairs = std::min<std::int64_t>(M, 3 * std::int64_t{N});
     std::vector<Constraint> E;
     for (std::int64_t k = 0; k < pairs; ++k) {
