@@ -9,6 +9,7 @@
 
 #include "adjacency.hpp"
 #include "fifo_bellman_ford.hpp"
+#include "loose_edges.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "task_families.hpp"
@@ -274,7 +275,9 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
 // zero-length cycles along a long path after their second sweep, which still scans half the
 // variables. At their fourth sweep they project the fall of their scans: a long grid at the
 // contest size, whose paths are not as deep, would take them dozens of sweeps, and the
-// passes settle it in two readings, so they leave it then. Random tasks with few
+// passes settle it in two readings, so they leave it then. They also leave the long grid
+// closed into one component by constraints that never bind, whose scans fall as slowly as a
+// random task's: without those constraints it falls apart into its columns. Random tasks with few
 // constraints a variable fall as slowly at first, and one with a negative cycle creeps for
 // a while, but their paths stay short and the sweeps do settle them, some after dozens of
 // sweeps.
@@ -287,6 +290,7 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
         int most_sweeps;
     };
     for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 4},
+                          Case{bench::Family::long_hard_grid_one_component, 1000, 4999, false, 4},
                           Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 2},
                           Case{bench::Family::zero_cycles, 10'000, 100'000, false, 2},
                           Case{bench::Family::random, 1000, 2000, true, 50},
@@ -300,6 +304,34 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
         EXPECT_EQ(sweeps.decided.has_value(), c.settled);
         EXPECT_LE(sweeps.sweeps, c.most_sweeps);
     }
+}
+
+// Constraints far looser than the others do not make the sweeps leave a task that is one
+// component without them as well: here random pairs, their lengths the rises of random
+// potentials plus a little slack, and a few constraints with a thousand times the slack.
+TEST(NoSolution, SweepsKeepRandomTasksWithLooseConstraints) {
+    constexpr std::int32_t N = 1000;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> potential(0, 1000);
+    std::uniform_int_distribution<std::int32_t> slack(0, 100);
+    std::vector<std::int32_t> p(N + 1);
+    for (std::int32_t& value : p) {
+        value = potential(random);
+    }
+    std::vector<Constraint> E;
+    for (int k = 0; k < 5 * N; ++k) {
+        const std::int32_t a = variable(random);
+        const std::int32_t b = variable(random);
+        E.push_back({a, b, p[a] - p[b] + slack(random) * (k % 500 == 0 ? 1000 : 1)});
+    }
+    const Task task = make_task(N, E);
+    const Adjacency graph = adjacency_of(task);
+    ASSERT_GT(graph.greatest_weight, loose_above(graph));
+    const SweepOutcome sweeps = sweep_in_number_order(graph, task.stored_variables());
+    EXPECT_TRUE(sweeps.decided);
+    // Past the fourth sweep, where they ask.
+    EXPECT_GT(sweeps.sweeps, 4);
 }
 
 Task any_stage_task(std::mt19937& random, int round) {

@@ -18,13 +18,19 @@ Adjacency adjacency_numbered(const Task& task, Number number) {
     LargeVector<std::int32_t> next = graph.first;
     auto ahead = task.constraints().begin() + std::min<std::size_t>(lookahead, task.M());
     std::int32_t k = 0;
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
     for (const auto& [a, b, c] : task.constraints()) {
         if (ahead != task.constraints().end()) {
             __builtin_prefetch(&graph.edges[next[number(ahead->b)]], 1);
             ++ahead;
         }
         graph.edges[next[number(b)]++] = {number(a), c, k++};
+        least = std::min(least, c);
+        greatest = std::max(greatest, c);
     }
+    graph.least_weight = least;
+    graph.greatest_weight = greatest;
     return graph;
 }
 

@@ -19,6 +19,9 @@ struct Edge {
 struct Adjacency {
     LargeVector<std::int32_t> first;
     LargeVector<Edge> edges;
+    // The extremes of the weights and 0, found while the edges are laid out.
+    std::int32_t least_weight = 0;
+    std::int32_t greatest_weight = 0;
 };
 
 // The task's constraints as edges, grouped by the variable they leave.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "loose_edges.hpp"
+
 namespace dovu {
 namespace {
 
@@ -231,6 +233,12 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
         // settle them in topological order at once. Asked after the fifth sweep, since the
         // sweeps still settle such tasks with short paths sooner than the passes.
         if (round == first_telling_round && 2 * scans >= n && mostly_acyclic(graph, n)) {
+            return {std::nullopt, round + 1};
+        }
+        // A task the projection keeps is asked once whether only loose constraints tie its
+        // parts together, as around a long grid closed back to its start: the sweeps carry
+        // every bound around through them, where the passes settle one part at a time.
+        if (round == projected_round && !hopeless && held_together_loosely(graph, n)) {
             return {std::nullopt, round + 1};
         }
         // A second sweep, down, that still scans half the variables may follow a negative

@@ -17,7 +17,8 @@ namespace dovu {
 // turns up; nothing when the sweeps give up: their second sweep still scans half the
 // variables, or later their scans fall too slowly, along paths of parents deeper than a
 // random task's; at the rate of their first few sweeps they would take more than the work
-// of a dozen sweeps; they have done that work; or they still scan half the variables after
+// of a dozen sweeps; by then only loose constraints hold the task together
+// (loose_edges.hpp); they have done that work; or they still scan half the variables after
 // the first few sweeps while at least half of them lie on no cycle and after none, which
 // the passes settle in one reading.
 struct SweepOutcome {

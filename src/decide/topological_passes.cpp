@@ -1,12 +1,12 @@
 #include "topological_passes.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "bound_heap.hpp"
 #include "component_graph.hpp"
+#include "loose_edges.hpp"
 #include "pass_order.hpp"
 #include "shortest_path_tree.hpp"
 
@@ -31,24 +31,6 @@ constexpr std::int64_t hub_times_mean = 4;
 std::int64_t hub_out_degree(const Adjacency& graph, std::int32_t n) {
     const auto edges = static_cast<std::int64_t>(graph.edges.size());
     return std::max(hub_least_out_degree, hub_times_mean * edges / std::max(n, 1));
-}
-
-// A constraint looser than this many of the steepest drops binds only at the end of a path
-// that falls further, which few tasks have; yet a few such constraints, closing a task back
-// to its start, make all of it one component. So the components are first found without
-// them, betting that none binds, and found again with them if one does.
-constexpr std::int64_t loose_drops = 32;
-
-// A weight no edge exceeds: with it, no edge is left out of the components.
-constexpr std::int64_t none_loose = std::numeric_limits<std::int64_t>::max();
-
-// The weight above which an edge is loose; none is without negative weights.
-std::int64_t loose_above(const Adjacency& graph) {
-    std::int32_t steepest = 0;
-    for (const Edge& edge : graph.edges) {
-        steepest = std::min(steepest, edge.weight);
-    }
-    return steepest < 0 ? loose_drops * -static_cast<std::int64_t>(steepest) : none_loose;
 }
 
 // The variables of one component: the numbers first .. last - 1.
@@ -351,6 +333,8 @@ std::int64_t passes_budget(const Adjacency& graph) {
     return 32 * (static_cast<std::int64_t>(graph.edges.size()) + graph.first.size());
 }
 
+// The components are first found without the loose edges, betting that none binds, and
+// found again with them if one does.
 PassesOutcome topological_passes(const Task& task, Adjacency graph, std::int64_t budget) {
     const std::int64_t loose = loose_above(graph);
     std::int64_t bet_work = 0;
