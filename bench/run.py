@@ -5,7 +5,7 @@ Usage: bench/run.py [--build DIR] [--sizes contest,medium,large] [--families F,G
                     [--answer valid|broken|both] [--repeat R] [--limit SECONDS]
 
 Prints the Markdown table of the README (times in ms). Per family, size and answer, four
-whole processes run in turn, R times (five times as often on the contest size), and their
+whole processes run in turn, R times (twenty times as often on the contest size), and their
 medians are shown: the checker, floor_reader (both files mapped and parsed, nothing else),
 fifo_reference (textbook Bellman-Ford over the same reading) and parse_only (the checker's
 own reader). The answer is the valid one, or a broken one that leaves the question open: the
@@ -180,7 +180,7 @@ def main():
     for size in args.sizes.split(","):
         N, M = SIZES[size]
         # Tiny tasks take a few milliseconds: more runs steady their medians.
-        repeat = args.repeat * (5 if size == "contest" else 1)
+        repeat = args.repeat * (20 if size == "contest" else 1)
         for family in args.families.split(",") if args.families else runner.families():
             with tempfile.TemporaryDirectory() as directory:
                 runner.generate(family, N, M, directory)
