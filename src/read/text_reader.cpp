@@ -16,7 +16,7 @@ constexpr char ctrl_z = '\x1a';
 
 // Room for a sign, max_token zeros and more than max_token characters after them.
 TextReader::TextReader(ByteSource& source, std::size_t buffer_size)
-    : source_(source), buffer_(std::max(buffer_size, 4 * max_token)) {}
+    : source_(source), size_(std::max(buffer_size, 4 * max_token)), buffer_(new char[size_]) {}
 
 // Moves the unread bytes to the front and appends what the source gives, carriage returns
 // dropped and cut at a Ctrl-Z. Returns false when nothing more will ever come.
@@ -24,15 +24,15 @@ bool TextReader::fill() {
     if (exhausted_) {
         return false;
     }
-    std::copy(buffer_.data() + pos_, buffer_.data() + end_, buffer_.data());
+    std::copy(buffer_.get() + pos_, buffer_.get() + end_, buffer_.get());
     end_ -= pos_;
     pos_ = 0;
-    const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t got = source_.read(buffer_.get() + end_, size_ - end_);
     if (got == 0) {
         exhausted_ = true;
         return false;
     }
-    char* first = buffer_.data() + end_;
+    char* first = buffer_.get() + end_;
     char* last = first + got;
     if (auto* z = static_cast<char*>(std::memchr(first, ctrl_z, got))) {
         last = z;
@@ -41,7 +41,7 @@ bool TextReader::fill() {
     if (std::memchr(first, '\r', last - first) != nullptr) {
         last = std::remove(first, last, '\r');
     }
-    end_ = last - buffer_.data();
+    end_ = last - buffer_.get();
     return true;
 }
 
@@ -132,7 +132,7 @@ void TextReader::read_integer(Integer& integer) {
     const std::size_t length = at - first;
     integer.token.too_long = length > max_token;
     const std::size_t stop = integer.token.too_long ? first + max_token : at;
-    integer.token.text = std::string_view(buffer_.data() + start, stop - start);
+    integer.token.text = std::string_view(buffer_.get() + start, stop - start);
     pos_ = stop;
     constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
     if (!digits_only || (length == 0 && !zeros)) {
@@ -167,7 +167,7 @@ std::optional<Token> TextReader::next_token() {
         ++stop;
     }
     const bool too_long = stop - pos_ > max_token;
-    const std::string_view text(buffer_.data() + pos_, too_long ? max_token : stop - pos_);
+    const std::string_view text(buffer_.get() + pos_, too_long ? max_token : stop - pos_);
     pos_ += text.size();
     return Token{text, too_long};
 }
@@ -175,14 +175,14 @@ std::optional<Token> TextReader::next_token() {
 // Fills exactly when next_line would, so that both see the same read errors.
 std::string TextReader::peek_line(std::size_t max_chars) {
     for (;;) {
-        const char* first = buffer_.data() + pos_;
+        const char* first = buffer_.get() + pos_;
         const std::size_t in_view = end_ - pos_;
         const std::size_t scanned = std::min(in_view, max_chars);
         if (const auto* line_end = static_cast<const char*>(std::memchr(first, '\n', scanned))) {
             return std::string(first, line_end);
         }
         if (in_view >= max_chars || !fill()) {
-            return std::string(buffer_.data() + pos_, std::min(end_ - pos_, max_chars));
+            return std::string(buffer_.get() + pos_, std::min(end_ - pos_, max_chars));
         }
     }
 }

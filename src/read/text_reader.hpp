@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "byte_source.hpp"
 #include "characters.hpp"
@@ -76,7 +76,10 @@ private:
     void skip_leading_zeros(std::size_t& start, std::size_t& at, bool signed_);
 
     ByteSource& source_;
-    std::vector<char> buffer_;
+    // Left uninitialised: only the bytes the source gives are ever read, and the pages a
+    // short file never reaches are then never touched.
+    std::size_t size_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool exhausted_ = false;
@@ -102,7 +105,7 @@ inline bool TextReader::read_short_integer(Integer& integer) {
     }
     static constexpr std::uint64_t powers[] = {1,      10,      100,      1000,     10000,
                                                100000, 1000000, 10000000, 100000000};
-    const char* token = buffer_.data() + pos_;
+    const char* token = buffer_.get() + pos_;
     const bool negative = *token == '-';
     const char* p = token + ((negative || *token == '+') ? 1 : 0);
     characters::DigitRun run = characters::eight_digits(p);
