@@ -45,24 +45,35 @@ bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
     };
     enter(root);
     while (!path_.empty()) {
-        Step& step = path_.back();
-        const std::int32_t u = step.vertex;
-        if (step.next_edge == graph.first[u + 1]) {
+        // The edges of the variable on top, up to the first that leads somewhere new.
+        const std::int32_t u = path_.back().vertex;
+        const std::int32_t end = graph.first[u + 1];
+        const std::int64_t Du = D[u];
+        const bool from_root = u == root;
+        std::int32_t i = path_.back().next_edge;
+        std::int32_t onward = 0;
+        for (; i < end; ++i) {
+            const auto [v, c, k] = graph.edges[i];
+            if ((marks[v] & member) == 0) {
+                continue;
+            }
+            const std::int64_t bound = Du + c;
+            const bool follows = from_root ? bound < D[v] : bound <= D[v];
+            improves = improves || (from_root && follows);
+            if (follows && (marks[v] & (on_path | pending)) == 0) {
+                onward = v;
+                ++i;
+                break;
+            }
+        }
+        if (onward == 0) {
             marks[u] = (marks[u] & ~on_path) | pending;
             order.push_back(u);
             path_.pop_back();
             continue;
         }
-        const auto [v, c, k] = graph.edges[step.next_edge++];
-        if ((marks[v] & member) == 0) {
-            continue;
-        }
-        const std::int64_t bound = D[u] + c;
-        const bool follows = u == root ? bound < D[v] : bound <= D[v];
-        improves = improves || (u == root && follows);
-        if (follows && (marks[v] & (on_path | pending)) == 0) {
-            enter(v);
-        }
+        path_.back().next_edge = i;
+        enter(onward);
     }
     return improves;
 }
