@@ -52,10 +52,12 @@ StrongComponents strong_components(const Adjacency& graph, std::int32_t n, std::
         reach(start);
         while (!path.empty()) {
             // The edges of the variable on top, up to the first that leads somewhere new.
-            auto& [u, next_edge] = path.back();
+            const std::int32_t u = path.back().vertex;
             const std::int32_t end = graph.first[u + 1];
             std::int32_t low = visit[u].low;
             std::int32_t onward = 0;
+            // A copy, not a reference into the path, which the visits read below could alias.
+            std::int32_t next_edge = path.back().next_edge;
             while (next_edge < end) {
                 const Edge& edge = graph.edges[next_edge++];
                 if (edge.weight > heaviest) {
@@ -72,6 +74,7 @@ StrongComponents strong_components(const Adjacency& graph, std::int32_t n, std::
                 }
             }
             visit[u].low = low;
+            path.back().next_edge = next_edge;
             if (onward != 0) {
                 reach(onward);
                 continue;
