@@ -8,9 +8,10 @@ namespace {
 // Edge i is constraint 10 + i, so the cycle's constraint numbers name the edges it took.
 Adjacency graph_of(const std::vector<std::pair<std::int32_t, std::int32_t>>& tail_and_head,
                    std::int32_t n) {
-    Adjacency graph{LargeVector<std::int32_t>(n + 2, 0), {}};
+    Adjacency graph{LargeVector<std::int32_t>(n + 2, 0), {}, {}};
     for (std::size_t i = 0; i < tail_and_head.size(); ++i) {
-        graph.edges.push_back({tail_and_head[i].second, -1, static_cast<std::int32_t>(10 + i)});
+        graph.edges.push_back({tail_and_head[i].second, -1});
+        graph.constraint.push_back(static_cast<std::int32_t>(10 + i));
     }
     return graph;
 }

@@ -15,6 +15,7 @@ Adjacency adjacency_numbered(const Task& task, Number number) {
     }
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
     graph.edges.resize(task.M());
+    graph.constraint.resize(task.M());
     LargeVector<std::int32_t> next = graph.first;
     auto ahead = task.constraints().begin() + std::min<std::size_t>(lookahead, task.M());
     std::int32_t k = 0;
@@ -22,10 +23,14 @@ Adjacency adjacency_numbered(const Task& task, Number number) {
     std::int32_t greatest = 0;
     for (const auto& [a, b, c] : task.constraints()) {
         if (ahead != task.constraints().end()) {
-            __builtin_prefetch(&graph.edges[next[number(ahead->b)]], 1);
+            const std::int32_t place = next[number(ahead->b)];
+            __builtin_prefetch(&graph.edges[place], 1);
+            __builtin_prefetch(&graph.constraint[place], 1);
             ++ahead;
         }
-        graph.edges[next[number(b)]++] = {number(a), c, k++};
+        const std::int32_t place = next[number(b)]++;
+        graph.edges[place] = {number(a), c};
+        graph.constraint[place] = k++;
         least = std::min(least, c);
         greatest = std::max(greatest, c);
     }

@@ -12,13 +12,15 @@ namespace dovu {
 struct Edge {
     std::int32_t head;
     std::int32_t weight;
-    std::int32_t constraint;  // index into task.constraints()
 };
 
 // The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
+// The constraint each edge stands for is kept apart, as only evidence needs it: every search
+// reads the edges themselves, and more of them fit in a cache line.
 struct Adjacency {
     LargeVector<std::int32_t> first;
     LargeVector<Edge> edges;
+    LargeVector<std::int32_t> constraint;  // of edges[i], an index into task.constraints()
     // The extremes of the weights and 0, found while the edges are laid out.
     std::int32_t least_weight = 0;
     std::int32_t greatest_weight = 0;

@@ -32,7 +32,7 @@ Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, Shortest
             continue;
         }
         for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-            const auto [v, c, k] = graph.edges[i];
+            const auto [v, c] = graph.edges[i];
             const std::int64_t bound = D[u] + c;
             if (bound >= D[v]) {
                 continue;

@@ -89,7 +89,7 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
         }
         std::vector<std::int32_t> cycle;
         for (std::int32_t w = v;;) {
-            cycle.push_back(graph.edges[lightest_edge(graph, parent[w], w)].constraint + 1);
+            cycle.push_back(graph.constraint[lightest_edge(graph, parent[w], w)] + 1);
             w = parent[w];
             if (w == v) {
                 break;
@@ -188,7 +188,7 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
                     up ? (i < last_edge - lookahead ? i + lookahead : last_edge)
                        : (i > lookahead ? i - lookahead : 0);
                 __builtin_prefetch(&D[graph.edges[ahead].head]);
-                const auto [v, c, k] = graph.edges[i];
+                const auto [v, c] = graph.edges[i];
                 const std::int64_t bound = Du + c;
                 if (bound >= D[v]) {
                     continue;

@@ -53,7 +53,7 @@ bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
         std::int32_t i = path_.back().next_edge;
         std::int32_t onward = 0;
         for (; i < end; ++i) {
-            const auto [v, c, k] = graph.edges[i];
+            const auto [v, c] = graph.edges[i];
             if ((marks[v] & member) == 0) {
                 continue;
             }

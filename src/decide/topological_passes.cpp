@@ -114,9 +114,9 @@ private:
     // its bound is final as it is.
     bool settle_alone(std::int32_t u) {
         for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
-            const auto [v, c, k] = graph_.edges[i];
+            const auto [v, c] = graph_.edges[i];
             if (v == u && c < 0) {
-                cycle_ = {k + 1};
+                cycle_ = {graph_.constraint[i] + 1};
                 return false;
             }
             lower_outside(v, D_[u] + c, {u, u + 1});
@@ -153,7 +153,7 @@ private:
             const std::int32_t u = heap.pop(work_);
             work_ += graph_.first[u + 1] - graph_.first[u] + 1;
             for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
-                const auto [v, c, k] = graph_.edges[i];
+                const auto [v, c] = graph_.edges[i];
                 const std::int64_t bound = D_[u] + c;
                 if ((marks_[v] & member) == 0) {
                     lower_outside(v, bound, component);
@@ -245,7 +245,7 @@ private:
                 __builtin_prefetch(&D_[edges[i].head]);
             }
             for (std::int32_t i = first[u]; i < first[u + 1]; ++i) {
-                const auto [v, c, k] = edges[i];
+                const auto [v, c] = edges[i];
                 const std::int64_t bound = D_[u] + c;
                 // A later component waits until this one is settled.
                 if (bound >= D_[v] || (marks_[v] & member) == 0) {
@@ -276,7 +276,7 @@ private:
     void lower_beyond(Component component) {
         for (std::int32_t u = component.first; u < component.last; ++u) {
             for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
-                const auto [v, c, k] = graph_.edges[i];
+                const auto [v, c] = graph_.edges[i];
                 if ((marks_[v] & member) == 0) {
                     lower_outside(v, D_[u] + c, component);
                 }
