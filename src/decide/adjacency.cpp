@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace dovu {
 namespace {
 
 template <typename Number>
-Adjacency adjacency_numbered(const Task& task, Number number) {
-    Adjacency graph;
+Adjacency adjacency_numbered(const Task& task, Number number, Adjacency graph) {
     graph.first.assign(task.stored_variables() + 2, 0);
     for (const auto& constraint : task.constraints()) {
         ++graph.first[number(constraint.b) + 1];
@@ -42,11 +42,13 @@ Adjacency adjacency_numbered(const Task& task, Number number) {
 }  // namespace
 
 Adjacency adjacency_of(const Task& task) {
-    return adjacency_numbered(task, [](std::int32_t v) { return v; });
+    return adjacency_numbered(task, [](std::int32_t v) { return v; }, {});
 }
 
-Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number) {
-    return adjacency_numbered(task, [&number](std::int32_t v) { return number[v]; });
+Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number,
+                       Adjacency storage) {
+    return adjacency_numbered(
+        task, [&number](std::int32_t v) { return number[v]; }, std::move(storage));
 }
 
 }  // namespace dovu

@@ -29,7 +29,10 @@ struct Adjacency {
 // The task's constraints as edges, grouped by the variable they leave.
 Adjacency adjacency_of(const Task& task);
 
-// The same over other numbers: stored variable v is number[v].
-Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number);
+// The same over other numbers: stored variable v is number[v]. Built in the memory of
+// `storage`, a graph of the same task no longer needed: fresh memory costs the system a
+// page fault and a cleared page for every page of it.
+Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number,
+                       Adjacency storage);
 
 }  // namespace dovu

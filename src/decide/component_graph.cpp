@@ -9,7 +9,6 @@ namespace dovu {
 ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t heaviest) {
     const std::int32_t n = task.stored_variables();
     StrongComponents components = strong_components(graph, n, heaviest);
-    graph = Adjacency{};
     LargeVector<std::int32_t> number(n + 1, 0);
     for (std::int32_t v = 1; v <= n; ++v) {
         number[components.order[v - 1]] = v;
@@ -18,7 +17,8 @@ ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t h
     for (std::int32_t& start : components.first) {
         ++start;
     }
-    return {adjacency_of(task, number), std::move(components.order), std::move(components.first)};
+    return {adjacency_of(task, number, std::move(graph)), std::move(components.order),
+            std::move(components.first)};
 }
 
 LargeVector<std::int64_t> by_stored_variable(const LargeVector<std::int32_t>& variable,

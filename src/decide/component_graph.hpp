@@ -21,8 +21,8 @@ struct ComponentGraph {
     LargeVector<std::int32_t> first;
 };
 
-// Takes `graph`, over the stored variables, and frees it before building the renumbered one
-// from the task, so that the two are never held at once.
+// Takes `graph`, over the stored variables, and builds the renumbered one from the task in
+// its place, so that the two are never held at once.
 ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t heaviest);
 
 // Bounds over the new numbers, by stored variable.
