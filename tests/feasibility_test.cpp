@@ -253,8 +253,7 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
             EXPECT_TRUE(witness_holds(task, result));
             // Their budget is a dozen sweeps' work, and each search of the parents counts as
             // one: a few dozen sweeps, where uncounted they would make about N / 2.
-            EXPECT_LE(sweep_in_number_order(adjacency_of(task), task.stored_variables()).sweeps,
-                      50);
+            EXPECT_LE(sweep_in_number_order(task, adjacency_of(task)).sweeps, 50);
         }
     }
 }
@@ -265,7 +264,7 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     const bench::GeneratedTask generated =
         bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
     const Task& task = generated.task;
-    const SweepOutcome sweeps = sweep_in_number_order(adjacency_of(task), task.stored_variables());
+    const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
     EXPECT_FALSE(sweeps.decided);
     EXPECT_LE(sweeps.sweeps, 5);
     EXPECT_TRUE(decide_feasibility(task).solvable());
@@ -299,8 +298,7 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
         SCOPED_TRACE(std::string(bench::family_name(c.family)) + " " + std::to_string(c.N));
         const bench::GeneratedTask generated = bench::generate(c.family, c.N, c.M, 1);
         const Task& task = generated.task;
-        const SweepOutcome sweeps =
-            sweep_in_number_order(adjacency_of(task), task.stored_variables());
+        const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
         EXPECT_EQ(sweeps.decided.has_value(), c.settled);
         EXPECT_LE(sweeps.sweeps, c.most_sweeps);
     }
@@ -328,7 +326,7 @@ TEST(NoSolution, SweepsKeepRandomTasksWithLooseConstraints) {
     const Task task = make_task(N, E);
     const Adjacency graph = adjacency_of(task);
     ASSERT_GT(graph.greatest_weight, loose_above(graph));
-    const SweepOutcome sweeps = sweep_in_number_order(graph, task.stored_variables());
+    const SweepOutcome sweeps = sweep_in_number_order(task, graph);
     EXPECT_TRUE(sweeps.decided);
     // Past the fourth sweep, where they ask.
     EXPECT_GT(sweeps.sweeps, 4);
@@ -362,7 +360,7 @@ TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
         const Feasibility fifo = fifo_bellman_ford(task, graph);
         ASSERT_EQ(fifo.solvable(), expected);
         ASSERT_TRUE(witness_holds(task, fifo));
-        if (const auto sweeps = sweep_in_number_order(graph, task.stored_variables()).decided) {
+        if (const auto sweeps = sweep_in_number_order(task, graph).decided) {
             ASSERT_EQ(sweeps->solvable(), expected);
             ASSERT_TRUE(witness_holds(task, *sweeps));
         }
@@ -411,7 +409,7 @@ std::string fault_going_on_after_any_pass(const Task& task, int& states) {
             return "";
         }
         ++states;
-        const Feasibility result = fifo_bellman_ford(std::move(*cut.unfinished));
+        const Feasibility result = fifo_bellman_ford(task, std::move(*cut.unfinished));
         const std::string at = " after work " + std::to_string(cut.work);
         if (result.solvable() != solvable) {
             return "decided the other way" + at;
@@ -570,7 +568,7 @@ TEST(NoSolution, HandsOverToFifoWhenThePassesRunOutOfWork) {
     const Task task = with_no_loose_constraint(
         bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1).task);
     const Adjacency graph = adjacency_of(task);
-    ASSERT_FALSE(sweep_in_number_order(graph, task.stored_variables()).decided);
+    ASSERT_FALSE(sweep_in_number_order(task, graph).decided);
     EXPECT_FALSE(topological_passes(task, graph, passes_budget(graph)).decided);
     const Feasibility result = decide_feasibility(task);
     EXPECT_TRUE(result.solvable());

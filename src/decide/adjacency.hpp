@@ -15,24 +15,23 @@ struct Edge {
 };
 
 // The edges leaving each variable, in table order: those of v are [first[v], first[v + 1]).
-// The constraint each edge stands for is kept apart, as only evidence needs it: every search
-// reads the edges themselves, and more of them fit in a cache line.
+// They do not name their constraints (cycle_constraints.hpp finds them), so that more of
+// them fit in a cache line and two graphs of a task fit in memory beside it.
 struct Adjacency {
     LargeVector<std::int32_t> first;
     LargeVector<Edge> edges;
-    LargeVector<std::int32_t> constraint;  // of edges[i], an index into task.constraints()
     // The extremes of the weights and 0, found while the edges are laid out.
     std::int32_t least_weight = 0;
     std::int32_t greatest_weight = 0;
 };
 
+// An edge, graph.edges[edge], with the variable it leaves, as a cycle found names it.
+struct TailAndEdge {
+    std::int32_t tail;
+    std::int32_t edge;
+};
+
 // The task's constraints as edges, grouped by the variable they leave.
 Adjacency adjacency_of(const Task& task);
-
-// The same over other numbers: stored variable v is number[v]. Built in the memory of
-// `storage`, a graph of the same task no longer needed: fresh memory costs the system a
-// page fault and a cleared page for every page of it.
-Adjacency adjacency_of(const Task& task, const LargeVector<std::int32_t>& number,
-                       Adjacency storage);
 
 }  // namespace dovu

@@ -4,12 +4,12 @@
 
 #include "adjacency.hpp"
 #include "large_vector.hpp"
-#include "task.hpp"
 
 namespace dovu {
 
 // The graph with its variables renumbered in the topological order of its strongly
-// connected components, each component a run of consecutive numbers: passes over a
+// connected components, each component a run of consecutive numbers and each variable's
+// edges in the same order as before: passes over a
 // component then find its bounds, marks and edges close together in memory, where the
 // task's own numbering can scatter them. Edges heavier than `heaviest` are left out when
 // the components are found, so those alone can lead back to an earlier component.
@@ -21,9 +21,9 @@ struct ComponentGraph {
     LargeVector<std::int32_t> first;
 };
 
-// Takes `graph`, over the stored variables, and builds the renumbered one from the task in
-// its place, so that the two are never held at once.
-ComponentGraph component_graph(const Task& task, Adjacency graph, std::int64_t heaviest);
+// Takes `graph`, over the stored variables, and frees it once the renumbered one is built
+// from it.
+ComponentGraph component_graph(Adjacency graph, std::int64_t heaviest);
 
 // Bounds over the new numbers, by stored variable.
 LargeVector<std::int64_t> by_stored_variable(const LargeVector<std::int32_t>& variable,

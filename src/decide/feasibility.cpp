@@ -30,13 +30,12 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 // them, so 64 bits hold them exactly.
 Feasibility decide_feasibility(const Task& task) {
     Adjacency graph = adjacency_of(task);
-    std::optional<Feasibility> decided =
-        sweep_in_number_order(graph, task.stored_variables()).decided;
+    std::optional<Feasibility> decided = sweep_in_number_order(task, graph).decided;
     if (!decided) {
         const std::int64_t budget = passes_budget(graph);
         PassesOutcome passes = topological_passes(task, std::move(graph), budget);
         decided = passes.decided ? std::move(passes.decided)
-                                 : fifo_bellman_ford(std::move(*passes.unfinished));
+                                 : fifo_bellman_ford(task, std::move(*passes.unfinished));
     }
     Feasibility feasibility = std::move(*decided);
     feasibility.negative_cycle = starting_at_lowest(std::move(feasibility.negative_cycle));

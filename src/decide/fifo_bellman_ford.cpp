@@ -3,15 +3,17 @@
 #include <utility>
 
 #include "component_graph.hpp"
+#include "cycle_constraints.hpp"
 
 namespace dovu {
 namespace {
 
-// Over the graph's own numbers. Bounds are a start's bound followed by a tree path, two
+// Over the graph's own numbers: the edges of a negative cycle, or none when every constraint
+// holds with the bounds left in D. Bounds are a start's bound followed by a tree path, two
 // paths without a repeated variable, so they stay above -2N * 2^31 - 2^31 and 64 bits hold
 // them.
-Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, ShortestPathTree& tree,
-                  LargeVector<std::int32_t>& queue) {
+std::vector<TailAndEdge> go_on(const Adjacency& graph, LargeVector<std::int64_t>& D,
+                               ShortestPathTree& tree, LargeVector<std::int32_t>& queue) {
     const auto n = graph.first.size() - 2;
     // The queue holds each variable at most once, so n places in a ring suffice.
     LargeVector<unsigned char> queued(n + 1, 0);
@@ -39,7 +41,7 @@ Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, Shortest
             }
             D[v] = bound;
             if (!tree.reattach(v, u, i)) {
-                return {tree.cycle_through(graph, v, u, i), {}};
+                return tree.cycle_through(v, u, i);
             }
             if (queued[v] == 0) {
                 queued[v] = 1;
@@ -49,17 +51,17 @@ Feasibility go_on(const Adjacency& graph, LargeVector<std::int64_t>& D, Shortest
             }
         }
     }
-    return {{}, std::move(D)};
+    return {};
 }
 
 }  // namespace
 
-Feasibility fifo_bellman_ford(FifoStart start) {
-    Feasibility result = go_on(start.graph, start.D, start.tree, start.queue);
-    if (result.solvable()) {
-        result.D = by_stored_variable(start.variable, result.D);
+Feasibility fifo_bellman_ford(const Task& task, FifoStart start) {
+    const std::vector<TailAndEdge> cycle = go_on(start.graph, start.D, start.tree, start.queue);
+    if (!cycle.empty()) {
+        return {cycle_constraints(task, start.graph, cycle, start.variable), {}};
     }
-    return result;
+    return {{}, by_stored_variable(start.variable, start.D)};
 }
 
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
@@ -71,7 +73,11 @@ Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
         tree.hang_from_root(v);
         queue[v - 1] = v;
     }
-    return go_on(graph, D, tree, queue);
+    const std::vector<TailAndEdge> cycle = go_on(graph, D, tree, queue);
+    if (!cycle.empty()) {
+        return {cycle_constraints(task, graph, cycle), {}};
+    }
+    return {{}, std::move(D)};
 }
 
 }  // namespace dovu

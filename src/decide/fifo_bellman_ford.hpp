@@ -28,7 +28,7 @@ struct FifoStart {
 // whose bounds improved, over a shortest-path tree kept by subtree disassembly. At most
 // N - 1 rounds of the queue, each reading every edge at most once, and a negative cycle is
 // caught the moment it forms. The bounds come back by stored variable.
-Feasibility fifo_bellman_ford(FifoStart start);
+Feasibility fifo_bellman_ford(const Task& task, FifoStart start);
 
 // From scratch: every bound 0, every variable hung from the root and queued.
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph);

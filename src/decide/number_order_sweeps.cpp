@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "cycle_constraints.hpp"
 #include "loose_edges.hpp"
 
 namespace dovu {
@@ -70,11 +71,11 @@ std::int32_t lightest_edge(const Adjacency& graph, std::int32_t u, std::int32_t 
     return lightest;
 }
 
-// The constraint numbers of a cycle among the parents, in the order it runs, or nothing.
+// The edges of a cycle among the parents, in the order it runs, or nothing.
 // Every parent edge keeps D[v] >= D[parent] + c from the moment it is set, the last one
 // set on a cycle strictly, so the bounds of a cycle of parents add up to less than 0.
-std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
-                                       const LargeVector<std::int32_t>& parent) {
+std::vector<TailAndEdge> parent_cycle(const Adjacency& graph,
+                                      const LargeVector<std::int32_t>& parent) {
     const auto n = static_cast<std::int32_t>(parent.size()) - 1;
     // walk[v]: the walk that reached v first, 0 while unreached.
     LargeVector<std::int32_t> walk(n + 1, 0);
@@ -87,9 +88,9 @@ std::vector<std::int32_t> parent_cycle(const Adjacency& graph,
         if (v == source || walk[v] != start) {
             continue;
         }
-        std::vector<std::int32_t> cycle;
+        std::vector<TailAndEdge> cycle;
         for (std::int32_t w = v;;) {
-            cycle.push_back(graph.constraint[lightest_edge(graph, parent[w], w)] + 1);
+            cycle.push_back({parent[w], lightest_edge(graph, parent[w], w)});
             w = parent[w];
             if (w == v) {
                 break;
@@ -142,7 +143,8 @@ double projected_scans(std::int64_t scans, std::int64_t before) {
 
 }  // namespace
 
-SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
+SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
+    const std::int32_t n = task.stored_variables();
     // Per variable: its bound, the variable the bound came from (the source while it is 0;
     // only the variable is kept, which halves what an improvement writes, and the edge is
     // found again when a witness needs it), and whether it improved since its last scan.
@@ -159,9 +161,12 @@ SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n) {
     // Per direction: the scans still to come if it kept falling at its last rate.
     double scans_to_come[2] = {0, 0};
     bool short_paths = false;
-    const auto cycle_among = [&graph, &parent] {
-        std::vector<std::int32_t> cycle = parent_cycle(graph, parent);
-        return cycle.empty() ? std::nullopt : std::optional<Feasibility>{{std::move(cycle), {}}};
+    const auto cycle_among = [&task, &graph, &parent]() -> std::optional<Feasibility> {
+        const std::vector<TailAndEdge> cycle = parent_cycle(graph, parent);
+        if (cycle.empty()) {
+            return std::nullopt;
+        }
+        return Feasibility{cycle_constraints(task, graph, cycle), {}};
     };
     // Edges are read in memory order but lead anywhere: the bound of the head of the edge
     // `lookahead` further in the sweep's direction is asked for early.

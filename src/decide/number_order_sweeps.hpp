@@ -5,6 +5,7 @@
 
 #include "adjacency.hpp"
 #include "feasibility.hpp"
+#include "task.hpp"
 
 namespace dovu {
 
@@ -26,6 +27,6 @@ struct SweepOutcome {
     int sweeps = 0;  // how many were made
 };
 
-SweepOutcome sweep_in_number_order(const Adjacency& graph, std::int32_t n);
+SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph);
 
 }  // namespace dovu

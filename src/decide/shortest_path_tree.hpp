@@ -65,12 +65,12 @@ public:
         return true;
     }
 
-    // The constraint numbers of the negative cycle that `closing_edge`, from u to v, closes
-    // when reattach refuses it: the tree path from v down to u, then that edge. Each parent
-    // is the nearest variable before its child in the list that lies higher, so the path is
-    // read back over the variables that reattach has just walked, and no further.
-    std::vector<std::int32_t> cycle_through(const Adjacency& graph, std::int32_t v, std::int32_t u,
-                                            std::int32_t closing_edge) const;
+    // The edges of the negative cycle that `closing_edge`, from u to v, closes when reattach
+    // refuses it: the tree path from v down to u, then that edge. Each parent is the nearest
+    // variable before its child in the list that lies higher, so the path is read back over
+    // the variables that reattach has just walked, and no further.
+    std::vector<TailAndEdge> cycle_through(std::int32_t v, std::int32_t u,
+                                           std::int32_t closing_edge) const;
 
 private:
     static constexpr std::int32_t out_of_tree = -1;

@@ -6,6 +6,7 @@
 
 #include "bound_heap.hpp"
 #include "component_graph.hpp"
+#include "cycle_constraints.hpp"
 #include "loose_edges.hpp"
 #include "pass_order.hpp"
 #include "shortest_path_tree.hpp"
@@ -83,12 +84,14 @@ public:
 
     // `later` holds the variables of the components not reached; `renumbered` is the graph
     // the passes ran over.
-    PassesOutcome outcome(ComponentGraph renumbered, Component later) && {
+    PassesOutcome outcome(const Task& task, ComponentGraph renumbered, Component later) && {
         if (out_of_work_) {
             return {std::nullopt, unfinished(std::move(renumbered), later), work_};
         }
         if (!cycle_.empty()) {
-            return {Feasibility{std::move(cycle_), {}}, std::nullopt, work_};
+            return {Feasibility{
+                        cycle_constraints(task, renumbered.graph, cycle_, renumbered.variable), {}},
+                    std::nullopt, work_};
         }
         return {Feasibility{{}, by_stored_variable(renumbered.variable, D_)}, std::nullopt, work_};
     }
@@ -116,7 +119,7 @@ private:
         for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
             const auto [v, c] = graph_.edges[i];
             if (v == u && c < 0) {
-                cycle_ = {graph_.constraint[i] + 1};
+                cycle_ = {{u, i}};
                 return false;
             }
             lower_outside(v, D_[u] + c, {u, u + 1});
@@ -253,7 +256,7 @@ private:
                 }
                 D_[v] = bound;
                 if (!tree.reattach(v, u, i)) {
-                    cycle_ = tree.cycle_through(graph_, v, u, i);
+                    cycle_ = tree.cycle_through(v, u, i);
                     return false;
                 }
                 if ((marks_[v] & labeled) == 0) {
@@ -296,7 +299,7 @@ private:
     std::vector<std::int32_t> labeled_;
     std::vector<std::int32_t> waiting_hubs_;
     std::vector<std::int32_t> order_;
-    std::vector<std::int32_t> cycle_;
+    std::vector<TailAndEdge> cycle_;
     std::int64_t work_ = 0;
     const std::int64_t hub_out_degree_;
     const std::int64_t budget_;
@@ -309,7 +312,7 @@ private:
 std::optional<PassesOutcome> passes_over_components(const Task& task, Adjacency graph,
                                                     std::int64_t budget, std::int64_t heaviest,
                                                     std::int64_t& work) {
-    ComponentGraph renumbered = component_graph(task, std::move(graph), heaviest);
+    ComponentGraph renumbered = component_graph(std::move(graph), heaviest);
     ComponentPasses passes(renumbered.graph, budget);
     const LargeVector<std::int32_t>& first = renumbered.first;
     const std::int32_t end = first.back();
@@ -324,7 +327,7 @@ std::optional<PassesOutcome> passes_over_components(const Task& task, Adjacency 
         work += passes.work();
         return std::nullopt;
     }
-    return std::move(passes).outcome(std::move(renumbered), later);
+    return std::move(passes).outcome(task, std::move(renumbered), later);
 }
 
 }  // namespace
