@@ -5,8 +5,7 @@ namespace {
 
 template <typename Stored>
 std::vector<std::int32_t> constraints_along(const Task& task, const Adjacency& graph,
-                                            const std::vector<TailAndEdge>& cycle,
-                                            Stored stored) {
+                                            const std::vector<TailAndEdge>& cycle, Stored stored) {
     const auto& constraints = task.constraints();
     // For each variable: how many of its constraints are still to pass over before the one
     // sought, or more than there are where none is; and for a tail, its place in the cycle.
