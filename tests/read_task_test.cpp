@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "string_source.hpp"
 
 namespace dovu {
@@ -118,6 +121,85 @@ TEST(ReadTask, NamesWhatIsWrongAndWhere) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(error_of(c.text), c.error) << c.text;
+    }
+}
+
+// Plain numbers well inside the buffer take a shorter path than the rest. Each token, put
+// in each place of a constraint among plain ones, must be read as the rules say: its value
+// where it is an integer in that place's range, else an error naming that constraint.
+TEST(ReadTask, ReadsEveryTokenByTheSameRulesAmongPlainNumbers) {
+    const struct {
+        std::string text;
+        std::optional<std::int64_t> value;  // none where it is no integer in 64 bits
+    } tokens[] = {
+        {"7", 7},
+        {"007", 7},
+        {"+5", 5},
+        {"-0", 0},
+        {"+0", 0},
+        {"1000", 1000},
+        {"1001", 1001},
+        {"0", 0},
+        {"-1", -1},
+        {"-2147483648", -2147483648},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483648},
+        {"-2147483649", -2147483649},
+        {"123456789012345", 123456789012345},
+        {"1234567890123456", 1234567890123456},
+        {"99999999999999999999", std::nullopt},
+        {std::string(70, '1'), std::nullopt},
+        {"5x", std::nullopt},
+        {"5-", std::nullopt},
+        {"--5", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"\x01", std::nullopt},
+        {"\x1a", std::nullopt},
+    };
+    const std::string separators[] = {" ", "\n", "\t", "\v", "\f", "\r\n", "   \n\n "};
+    std::string plain;
+    for (int k = 1; k <= 40; ++k) {
+        for (const int number : {k, 1001 - k, k * 7919 - 150000}) {
+            plain += std::to_string(number);
+            plain += number == k * 7919 - 150000 ? '\n' : ' ';
+        }
+    }
+    for (const auto& token : tokens) {
+        for (int place = 0; place < 3; ++place) {
+            const std::int64_t low = place < 2 ? 1 : std::numeric_limits<std::int32_t>::min();
+            const std::int64_t high = place < 2 ? 1000 : std::numeric_limits<std::int32_t>::max();
+            const bool valid = token.value && *token.value >= low && *token.value <= high;
+            for (const std::string& separator : separators) {
+                std::string text = "1000 81\n";
+                text += plain;
+                for (int i = 0; i < 3; ++i) {
+                    text += i == place ? token.text : std::to_string(3 + i);
+                    text += separator;
+                }
+                text += plain;
+                testing::StringSource source(text);
+                TextReader reader(source);
+                const TaskResult result = read_task(reader);
+                SCOPED_TRACE("token " + token.text + " in place " + std::to_string(place));
+                if (!valid) {
+                    ASSERT_TRUE(std::holds_alternative<TaskError>(result));
+                    EXPECT_EQ(std::get<TaskError>(result).message.rfind("constraint 41: ", 0), 0u)
+                        << std::get<TaskError>(result).message;
+                    continue;
+                }
+                ASSERT_TRUE(std::holds_alternative<Task>(result));
+                const Task& task = std::get<Task>(result);
+                ASSERT_EQ(task.M(), 81u);
+                const Constraint read = task.constraints()[40];
+                const std::int64_t values[] = {task.number_of(read.a), task.number_of(read.b),
+                                               read.c};
+                EXPECT_EQ(values[place], *token.value);
+            }
+        }
     }
 }
 

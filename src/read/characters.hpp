@@ -9,8 +9,13 @@
 // C++17 that single-file checkers are built as lacks.
 namespace dovu::characters {
 
+// One test of a bit instead of six comparisons.
 inline bool is_space(char c) {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    constexpr std::uint64_t spaces = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\n') |
+                                     (std::uint64_t{1} << '\t') | (std::uint64_t{1} << '\r') |
+                                     (std::uint64_t{1} << '\v') | (std::uint64_t{1} << '\f');
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' && ((spaces >> byte) & 1) != 0;
 }
 
 // How many of the 8 bytes at `p` are decimal digits before the first that is not, and the

@@ -29,6 +29,14 @@ public:
         return false;
     }
 
+    // Several numbers at once, each within its range, when all are plain integers; false
+    // with nothing read otherwise.
+    template <std::size_t count>
+    bool read_plain(const std::int64_t (&low)[count], const std::int64_t (&high)[count],
+                    std::int64_t (&values)[count]) {
+        return in_.next_plain_integers(low, high, values);
+    }
+
     std::string error;
 
 private:
@@ -63,12 +71,14 @@ private:
 
 TaskResult read_constraints(NumberReader& numbers, std::int32_t N, std::int64_t M) {
     ConstraintTable constraints;
+    const std::int64_t low[] = {1, 1, int32_min};
+    const std::int64_t high[] = {N, N, int32_max};
     for (std::int64_t k = 1; k <= M; ++k) {
-        std::int64_t a = 0;
-        std::int64_t b = 0;
-        std::int64_t c = 0;
-        if (!numbers.read("variable", 1, N, a) || !numbers.read("variable", 1, N, b) ||
-            !numbers.read("bound", int32_min, int32_max, c)) {
+        std::int64_t abc[3] = {0, 0, 0};
+        auto& [a, b, c] = abc;
+        if (!numbers.read_plain(low, high, abc) &&
+            (!numbers.read("variable", 1, N, a) || !numbers.read("variable", 1, N, b) ||
+             !numbers.read("bound", int32_min, int32_max, c))) {
             return TaskError{"constraint " + std::to_string(k) + ": " + numbers.error};
         }
         // Grows with the constraints actually present, never with the count claimed.

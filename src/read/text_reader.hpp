@@ -49,6 +49,14 @@ public:
     // text. The view stays valid until the next call.
     std::optional<Integer> next_integer();
 
+    // The next `count` tokens' values, when each is a plain integer within its range: an
+    // optional sign and at most 15 digits, followed by white space, well inside the buffer.
+    // Otherwise false, and nothing is read: next_integer reads them by the general rules.
+    // Nearly every number of a task is plain, and this path builds nothing for them.
+    template <std::size_t count>
+    bool next_plain_integers(const std::int64_t (&low)[count], const std::int64_t (&high)[count],
+                             std::int64_t (&values)[count]);
+
     // The rest of the current line without its line end, at most max_chars characters of it.
     std::string next_line(std::size_t max_chars);
     // The same, left unread, so that it can still be read another way. max_chars must be
@@ -95,6 +103,44 @@ inline std::optional<Integer> TextReader::next_integer() {
         }
     }
     return integer;
+}
+
+template <std::size_t count>
+inline bool TextReader::next_plain_integers(const std::int64_t (&low)[count],
+                                            const std::int64_t (&high)[count],
+                                            std::int64_t (&values)[count]) {
+    constexpr std::size_t most_digits = 15;
+    const char* p = buffer_.get() + pos_;
+    const char* const end = buffer_.get() + end_;
+    for (std::size_t i = 0; i < count; ++i) {
+        while (p < end && characters::is_space(*p)) {
+            ++p;
+        }
+        // Room for the longest plain token and the byte after it.
+        if (end - p <= static_cast<std::ptrdiff_t>(most_digits + 2)) {
+            return false;
+        }
+        const bool negative = *p == '-';
+        p += (negative || *p == '+') ? 1 : 0;
+        std::int64_t magnitude = 0;
+        std::size_t length = 0;
+        for (; length <= most_digits; ++length) {
+            const unsigned digit = static_cast<unsigned char>(p[length]) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            magnitude = magnitude * 10 + digit;
+        }
+        const std::int64_t value = negative ? -magnitude : magnitude;
+        if (length == 0 || length > most_digits || !characters::is_space(p[length]) ||
+            value < low[i] || value > high[i]) {
+            return false;
+        }
+        p += length;
+        values[i] = value;
+    }
+    pos_ = static_cast<std::size_t>(p - buffer_.get());
+    return true;
 }
 
 // The common case, a token of at most 19 digits after its sign and followed by white space,
