@@ -270,8 +270,11 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
     EXPECT_TRUE(decide_feasibility(task).solvable());
 }
 
-// Paths of parents deeper than a random task's make the sweeps leave a renumbered chain and
-// zero-length cycles along a long path after their second sweep, which still scans half the
+// Paths of parents deeper than a random task's that turn back in the numbering at every few
+// steps make the sweeps leave a renumbered chain and a long grid after their first sweep,
+// which leaves half the variables to scan again; a chain against the numbering, as deep but
+// straight, the second sweep settles. Zero-length cycles along a long path, whose paths are
+// not as deep after one sweep, they leave after their second, which still scans half the
 // variables. At their fourth sweep they project the fall of their scans: a long grid at the
 // contest size, whose paths are not as deep, would take them dozens of sweeps, and the
 // passes settle it in two readings, so they leave it then. They also leave the long grid
@@ -290,7 +293,9 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
     };
     for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 4},
                           Case{bench::Family::long_hard_grid_one_component, 1000, 4999, false, 4},
-                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 2},
+                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 1},
+                          Case{bench::Family::long_hard_grid, 10'000, 100'000, false, 1},
+                          Case{bench::Family::chain, 10'000, 100'000, true, 2},
                           Case{bench::Family::zero_cycles, 10'000, 100'000, false, 2},
                           Case{bench::Family::random, 1000, 2000, true, 50},
                           Case{bench::Family::random, 100'000, 300'000, true, 50},

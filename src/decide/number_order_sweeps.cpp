@@ -29,6 +29,10 @@ constexpr std::int64_t creep_divisor = 32;
 // A path of parents longer than this many steps for each bit of the number of variables is
 // longer than a random task's.
 constexpr std::int32_t random_steps_a_bit = 8;
+// Where paths that turn back in the numbering at every few steps run deep, most variables
+// lie on them, so a few starts find one; and a chain against the numbering, as deep but
+// straight, is walked to that depth only a few times.
+constexpr std::int64_t turning_starts = 8;
 
 // Whether at least half of the variables lie on no cycle and after none, found by peeling
 // off variables no constraint leads to (Kahn). The passes settle such variables with one
@@ -102,21 +106,29 @@ std::vector<TailAndEdge> parent_cycle(const Adjacency& graph,
     return {};
 }
 
-// Whether a path of parents from one of a few variables spread over the numbering is longer
-// than `steps`. The shortest paths of a random task take about as many steps as the
-// logarithm of its size, a few dozen at a million variables; long paths against the
-// numbering take far more, and most variables lie deep along them.
-bool parents_deeper_than(const LargeVector<std::int32_t>& parent, std::int32_t steps) {
+// Whether a path of parents from one of `starts` variables spread over the numbering is longer
+// than `steps` and, along those, turns back in the numbering more than `turns` times. The
+// shortest paths of a random task take about as many steps as the logarithm of its size, a
+// few dozen at a million variables; long paths against the numbering take far more, and
+// most variables lie deep along them.
+bool parents_deeper_than(const LargeVector<std::int32_t>& parent, std::int32_t steps,
+                         std::int32_t turns = -1, std::int64_t starts = 64) {
     const auto n = static_cast<std::int64_t>(parent.size()) - 1;
-    constexpr std::int64_t starts = 64;
     for (std::int64_t i = 0; i < starts; ++i) {
         auto v = static_cast<std::int32_t>(1 + n * i / starts);
         std::int32_t taken = 0;
+        std::int32_t turned = 0;
+        bool rising = false;
         while (v != source && taken <= steps) {
-            v = parent[v];
+            const std::int32_t next = parent[v];
+            if (next != source && taken > 0 && (next > v) != rising) {
+                ++turned;
+            }
+            rising = next > v;
+            v = next;
             ++taken;
         }
-        if (taken > steps) {
+        if (taken > steps && turned > turns) {
             return true;
         }
     }
@@ -245,6 +257,17 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
         // every bound around through them, where the passes settle one part at a time.
         if (round == projected_round && !hopeless && held_together_loosely(graph, n)) {
             return {std::nullopt, round + 1};
+        }
+        // A first sweep that leaves half the variables to scan again, along paths of parents
+        // deeper than a random task's that turn back in the numbering more often than the
+        // sweeps may sweep, leaves paths the sweeps would follow a turn a sweep: the parents
+        // may close a cycle already, or else the passes take over. A chain against the
+        // numbering, which the next sweep settles, does not turn.
+        if (round == 0 && 2 * still_labeled >= n &&
+            parents_deeper_than(parent, random_steps_a_bit * bits_of(n), sweeps_of_work,
+                                turning_starts)) {
+            work += n;
+            return {cycle_among(), round + 1};
         }
         // A second sweep, down, that still scans half the variables may follow a negative
         // cycle along the numbering, which the parents already close, or long paths against
