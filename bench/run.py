@@ -179,8 +179,8 @@ def main():
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for size in args.sizes.split(","):
         N, M = SIZES[size]
-        # Tiny tasks take a few milliseconds: more runs steady their medians.
-        repeat = args.repeat * (20 if size == "contest" else 1)
+        # Small tasks take a few milliseconds: more runs steady their medians.
+        repeat = args.repeat * {"contest": 20, "small": 10}.get(size, 1)
         for family in args.families.split(",") if args.families else runner.families():
             with tempfile.TemporaryDirectory() as directory:
                 runner.generate(family, N, M, directory)
