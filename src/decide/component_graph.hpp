@@ -9,10 +9,10 @@ namespace dovu {
 
 // The graph with its variables renumbered in the topological order of its strongly
 // connected components, each component a run of consecutive numbers and each variable's
-// edges in the same order as before: passes over a
-// component then find its bounds, marks and edges close together in memory, where the
-// task's own numbering can scatter them. Edges heavier than `heaviest` are left out when
-// the components are found, so those alone can lead back to an earlier component.
+// edges in the same order as before: passes over a component then find its bounds, marks
+// and edges close together in memory, where the task's own numbering can scatter them.
+// Edges heavier than `heaviest` are left out when the components are found, so those alone
+// can lead back to an earlier component.
 struct ComponentGraph {
     Adjacency graph;  // over the new numbers 1..n
     // variable[v - 1] is the stored variable numbered v.
