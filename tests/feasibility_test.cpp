@@ -271,18 +271,15 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
 }
 
 // Paths of parents deeper than a random task's that turn back in the numbering at every few
-// steps make the sweeps leave a renumbered chain and a long grid after their first sweep,
-// which leaves half the variables to scan again; a chain against the numbering, as deep but
-// straight, the second sweep settles. Zero-length cycles along a long path, whose paths are
-// not as deep after one sweep, they leave after their second, which still scans half the
-// variables. At their fourth sweep they project the fall of their scans: a long grid at the
-// contest size, whose paths are not as deep, would take them dozens of sweeps, and the
-// passes settle it in two readings, so they leave it then. They also leave the long grid
-// closed into one component by constraints that never bind, whose scans fall as slowly as a
-// random task's: without those constraints it falls apart into its columns. Random tasks with few
-// constraints a variable fall as slowly at first, and one with a negative cycle creeps for
-// a while, but their paths stay short and the sweeps do settle them, some after dozens of
-// sweeps.
+// steps make the sweeps leave a renumbered chain, zero-length cycles along a long path and
+// a long grid after their first sweep, which leaves half the variables to scan again; a
+// chain against the numbering, as deep but straight, the second sweep settles. A shorter
+// long grid closed into one component by constraints that never bind, whose paths are not
+// that deep yet, they leave at their fourth sweep: its scans fall as slowly as a random
+// task's, but without those constraints it falls apart into its columns. Random tasks with
+// few constraints a variable fall as slowly at first, and one with a negative cycle creeps
+// for a while, but their paths stay short and the sweeps do settle them, some after dozens
+// of sweeps.
 TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
     struct Case {
         bench::Family family;
@@ -291,12 +288,12 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
         bool settled;
         int most_sweeps;
     };
-    for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 4},
-                          Case{bench::Family::long_hard_grid_one_component, 1000, 4999, false, 4},
+    for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 1},
+                          Case{bench::Family::long_hard_grid_one_component, 500, 2500, false, 4},
                           Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 1},
                           Case{bench::Family::long_hard_grid, 10'000, 100'000, false, 1},
                           Case{bench::Family::chain, 10'000, 100'000, true, 2},
-                          Case{bench::Family::zero_cycles, 10'000, 100'000, false, 2},
+                          Case{bench::Family::zero_cycles, 10'000, 100'000, false, 1},
                           Case{bench::Family::random, 1000, 2000, true, 50},
                           Case{bench::Family::random, 100'000, 300'000, true, 50},
                           Case{bench::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {

@@ -33,6 +33,9 @@ constexpr std::int32_t random_steps_a_bit = 8;
 // lie on them, so a few starts find one; and a chain against the numbering, as deep but
 // straight, is walked to that depth only a few times.
 constexpr std::int64_t turning_starts = 8;
+// After one sweep the paths of a random task are shallower still: within 2 steps for each
+// bit of the number of variables from a thousand variables to a million.
+constexpr std::int32_t first_sweep_steps_a_bit = 2;
 
 // Whether at least half of the variables lie on no cycle and after none, found by peeling
 // off variables no constraint leads to (Kahn). The passes settle such variables with one
@@ -264,7 +267,7 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
         // may close a cycle already, or else the passes take over. A chain against the
         // numbering, which the next sweep settles, does not turn.
         if (round == 0 && 2 * still_labeled >= n &&
-            parents_deeper_than(parent, random_steps_a_bit * bits_of(n), sweeps_of_work,
+            parents_deeper_than(parent, first_sweep_steps_a_bit * bits_of(n), sweeps_of_work,
                                 turning_starts)) {
             work += n;
             return {cycle_among(), round + 1};
