@@ -49,9 +49,8 @@ ComponentGraph component_graph(Adjacency graph, std::int64_t heaviest) {
     for (std::int32_t& start : components.first) {
         ++start;
     }
-    Adjacency copy = renumbered(graph, components.order, number);
-    graph = Adjacency{};
-    return {std::move(copy), std::move(components.order), std::move(components.first)};
+    return {renumbered(graph, components.order, number), std::move(components.order),
+            std::move(components.first)};
 }
 
 LargeVector<std::int64_t> by_stored_variable(const LargeVector<std::int32_t>& variable,

@@ -269,7 +269,6 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
         if (round == 0 && 2 * still_labeled >= n &&
             parents_deeper_than(parent, first_sweep_steps_a_bit * bits_of(n), sweeps_of_work,
                                 turning_starts)) {
-            work += n;
             return {cycle_among(), round + 1};
         }
         // A second sweep, down, that still scans half the variables may follow a negative

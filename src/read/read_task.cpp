@@ -76,9 +76,9 @@ TaskResult read_constraints(NumberReader& numbers, std::int32_t N, std::int64_t 
     for (std::int64_t k = 1; k <= M; ++k) {
         std::int64_t abc[3] = {0, 0, 0};
         auto& [a, b, c] = abc;
-        if (!numbers.read_plain(low, high, abc) &&
-            (!numbers.read("variable", 1, N, a) || !numbers.read("variable", 1, N, b) ||
-             !numbers.read("bound", int32_min, int32_max, c))) {
+        if (!numbers.read_plain(low, high, abc) && (!numbers.read("variable", low[0], high[0], a) ||
+                                                    !numbers.read("variable", low[1], high[1], b) ||
+                                                    !numbers.read("bound", low[2], high[2], c))) {
             return TaskError{"constraint " + std::to_string(k) + ": " + numbers.error};
         }
         // Grows with the constraints actually present, never with the count claimed.
