@@ -547,6 +547,25 @@ TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
     EXPECT_LE(outcome.work, 2 * size_of(graph));
 }
 
+// The hub and chain closed into one component by constraints that never bind: in the first
+// pass every bound is 0, and the chain of zero lengths, numbered at random, holds with
+// equality all along. Ordered whole in that pass, it lowers the hub once, and the hub and
+// the variables it bounds are scanned once: a pass, its search and its scan, about two
+// readings of the graph. Cut wherever a search started, the chain is settled a pass later,
+// and the hub and all it bounds are scanned again.
+TEST(NoSolution, FirstPassOrdersAChainOfTiesWhole) {
+    for (const std::int32_t N : {1 << 14, 20000}) {
+        SCOPED_TRACE("N " + std::to_string(N));
+        const Task task =
+            bench::generate(bench::Family::hub_and_chain_one_component, N, 10 * N, 1).task;
+        const Adjacency graph = adjacency_of(task);
+        const PassesOutcome outcome = topological_passes(task, graph, unlimited);
+        ASSERT_TRUE(outcome.decided);
+        EXPECT_TRUE(outcome.decided->solvable());
+        EXPECT_LE(outcome.work, 5 * size_of(graph) / 2);
+    }
+}
+
 // A pass reads each edge at most twice, once searching and once scanning, so passes that
 // run out of work stop less than two readings of the graph beyond their budget.
 TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {

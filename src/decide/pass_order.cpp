@@ -6,7 +6,7 @@ namespace dovu {
 
 std::int64_t PassOrder::build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                               const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                              bool hubs_wait, LargeVector<unsigned char>& marks,
+                              bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
                               std::vector<std::int32_t>& order) {
     order.clear();
     std::int64_t work = 0;
@@ -15,7 +15,7 @@ std::int64_t PassOrder::build(const Adjacency& graph, const LargeVector<std::int
             continue;
         }
         // A variable that improves nothing needs no scan: then the search placed it alone.
-        if (!search_from(root, graph, D, tree, hubs_wait, marks, order, work)) {
+        if (!search_from(root, graph, D, tree, first_pass, hubs_wait, marks, order, work)) {
             order.pop_back();
             marks[root] &= ~(pending | labeled);
         }
@@ -26,7 +26,7 @@ std::int64_t PassOrder::build(const Adjacency& graph, const LargeVector<std::int
 
 bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
                             const LargeVector<std::int64_t>& D, const ShortestPathTree& tree,
-                            bool hubs_wait, LargeVector<unsigned char>& marks,
+                            bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
                             std::vector<std::int32_t>& order, std::int64_t& work) {
     bool improves = false;
     const auto enter = [&](std::int32_t v) {
@@ -50,6 +50,7 @@ bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
         const std::int32_t end = graph.first[u + 1];
         const std::int64_t Du = D[u];
         const bool from_root = u == root;
+        const bool improving_only = from_root && !first_pass;
         std::int32_t i = path_.back().next_edge;
         std::int32_t onward = 0;
         for (; i < end; ++i) {
@@ -58,8 +59,8 @@ bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
                 continue;
             }
             const std::int64_t bound = Du + c;
-            const bool follows = from_root ? bound < D[v] : bound <= D[v];
-            improves = improves || (from_root && follows);
+            const bool follows = improving_only ? bound < D[v] : bound <= D[v];
+            improves = improves || (from_root && bound < D[v]);
             if (follows && (marks[v] & (on_path | pending)) == 0) {
                 onward = v;
                 ++i;

@@ -23,7 +23,11 @@ enum Mark : unsigned char {
 // now, and from there on also along those that hold with equality, which improve a bound
 // once their own variable improves, each placed after every variable that can improve it.
 // A labeled variable itself takes only constraints that improve now: its bound is newer
-// than the ones it meets with equality, so these came from elsewhere. A variable out of the
+// than the ones it meets with equality, so these came from elsewhere. Not so in the first
+// pass of a component, where every variable is labeled at the bound it starts from: there a
+// constraint that holds with equality improves its head as soon as its tail improves, and
+// taking it costs nothing, as every variable is in that pass anyway; so a chain of zero
+// lengths is ordered whole, and what it leads to is scanned once. A variable out of the
 // tree is placed but not searched from: its bound is stale and will improve this pass, but
 // what it leads to waits for the next one, so that corrections that follow one another down
 // long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
@@ -33,10 +37,10 @@ enum Mark : unsigned char {
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    // Returns its work.
+    // `first_pass` says that it is the component's first. Returns its work.
     std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                        const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                       bool hubs_wait, LargeVector<unsigned char>& marks,
+                       bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
                        std::vector<std::int32_t>& order);
 
 private:
@@ -47,7 +51,7 @@ private:
 
     // Whether the root improves a bound of the component; adds to `work`.
     bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                     const ShortestPathTree& tree, bool hubs_wait,
+                     const ShortestPathTree& tree, bool first_pass, bool hubs_wait,
                      LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
                      std::int64_t& work);
 

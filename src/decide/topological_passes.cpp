@@ -196,14 +196,16 @@ private:
             variables.erase(std::remove_if(variables.begin(), variables.end(), out_of_tree),
                             variables.end());
         };
-        while (!labeled_.empty() || !waiting_hubs_.empty()) {
+        for (bool first_pass = true; !labeled_.empty() || !waiting_hubs_.empty();
+             first_pass = false) {
             drop_out_of_tree(labeled_);
             const bool hubs_wait = !labeled_.empty();
             if (!hubs_wait) {
                 drop_out_of_tree(waiting_hubs_);
                 labeled_.swap(waiting_hubs_);
             }
-            work_ += pass_order_.build(graph_, D_, tree, labeled_, hubs_wait, marks_, order_);
+            work_ += pass_order_.build(graph_, D_, tree, labeled_, first_pass, hubs_wait, marks_,
+                                       order_);
             labeled_.clear();
             if (!scan_in_order()) {
                 return false;
