@@ -179,8 +179,9 @@ def main():
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for size in args.sizes.split(","):
         N, M = SIZES[size]
-        # Small tasks take a few milliseconds: more runs steady their medians.
-        repeat = args.repeat * {"contest": 20, "small": 10}.get(size, 1)
+        # Small tasks take a few milliseconds, and a run at 10^5 / 10^6 moves by a third with
+        # the machine's load: more runs steady their medians.
+        repeat = args.repeat * {"contest": 20, "small": 10, "medium": 5}.get(size, 1)
         for family in args.families.split(",") if args.families else runner.families():
             with tempfile.TemporaryDirectory() as directory:
                 runner.generate(family, N, M, directory)
