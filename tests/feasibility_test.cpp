@@ -534,9 +534,38 @@ TEST(NoSolution, PassesGoAgainWhenALooseConstraintBinds) {
     }
 }
 
+// One component without negative lengths inside, entered from a variable of its own by
+// constraints of large negative lengths, is settled least bound first. A variable scanned
+// before its bound is final leaves a constraint broken. Sizes on both sides of 64, where
+// the search keeps the variables waiting as bits rather than in a heap.
+TEST(NoSolution, SettlesAComponentWithoutNegativeLengthsLeastBoundFirst) {
+    std::mt19937 random(7);
+    const auto length = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    for (const std::int32_t size : {2, 40, 63, 64, 65, 200}) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE("size " + std::to_string(size) + " round " + std::to_string(round));
+            const std::int32_t entry = size + 1;
+            std::vector<Constraint> E;
+            for (std::int32_t v = 1; v <= size; ++v) {
+                E.push_back({v % size + 1, v, length(0, 1000)});
+                E.push_back({length(1, size), v, length(0, 1000)});
+                E.push_back({v, entry, -length(1, 100000)});
+            }
+            const Task task = make_task(entry, E);
+            const PassesOutcome passes = topological_passes(task, adjacency_of(task), unlimited);
+            ASSERT_TRUE(passes.decided);
+            EXPECT_TRUE(passes.decided->solvable());
+            EXPECT_TRUE(witness_holds(task, *passes.decided));
+        }
+    }
+}
+
 // A long hard grid settled column by column, each scanned once, least bound first, where
 // passes over the whole grid carry every correction within a column down all the columns
-// after it.
+// after it. Finding the least bound reads the bounds still waiting in the column, about
+// half of its 32 each time.
 TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
     const bench::GeneratedTask generated =
         bench::generate(bench::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
@@ -544,7 +573,7 @@ TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
     const PassesOutcome outcome = topological_passes(generated.task, graph, unlimited);
     ASSERT_TRUE(outcome.decided);
     EXPECT_TRUE(outcome.decided->solvable());
-    EXPECT_LE(outcome.work, 2 * size_of(graph));
+    EXPECT_LE(outcome.work, 3 * size_of(graph));
 }
 
 // The hub and chain closed into one component by constraints that never bind: in the first

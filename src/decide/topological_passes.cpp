@@ -29,6 +29,9 @@ constexpr std::size_t edge_lookahead = 4;
 constexpr std::int64_t hub_least_out_degree = 64;
 constexpr std::int64_t hub_times_mean = 4;
 
+// Components up to this size are searched by distance without a heap: one bit each.
+constexpr std::int32_t few_variables = 64;
+
 std::int64_t hub_out_degree(const Adjacency& graph, std::int32_t n) {
     const auto edges = static_cast<std::int64_t>(graph.edges.size());
     return std::max(hub_least_out_degree, hub_times_mean * edges / std::max(n, 1));
@@ -145,6 +148,34 @@ private:
     // later components too. False, and the passes take over from the bounds reached, at the
     // first negative length met inside.
     bool settle_by_distance(Component component) {
+        return component.last - component.first <= few_variables
+                   ? settle_few_by_distance(component)
+                   : settle_many_by_distance(component);
+    }
+
+    // A few variables wait as bits, and the least bound among them is found by reading them
+    // all: cheaper, at that size, than a heap's moves, which branch at random. The compiler's
+    // builtins stand in for <bit>, which the C++17 of single-file checkers lacks.
+    bool settle_few_by_distance(Component component) {
+        const std::int32_t size = component.last - component.first;
+        std::uint64_t waiting =
+            size == few_variables ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+        while (waiting != 0) {
+            int least = __builtin_ctzll(waiting);
+            for (std::uint64_t rest = waiting & (waiting - 1); rest != 0; rest &= rest - 1) {
+                const int at = __builtin_ctzll(rest);
+                least = D_[component.first + at] < D_[component.first + least] ? at : least;
+            }
+            work_ += __builtin_popcountll(waiting);
+            waiting &= ~(std::uint64_t{1} << least);
+            if (!scan_by_distance(component.first + least, component, [](std::int32_t) {})) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool settle_many_by_distance(Component component) {
         if (!heap_) {
             heap_.emplace(n_, D_);
         }
@@ -154,19 +185,29 @@ private:
         }
         while (!heap.empty()) {
             const std::int32_t u = heap.pop(work_);
-            work_ += graph_.first[u + 1] - graph_.first[u] + 1;
-            for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
-                const auto [v, c] = graph_.edges[i];
-                const std::int64_t bound = D_[u] + c;
-                if ((marks_[v] & member) == 0) {
-                    lower_outside(v, bound, component);
-                } else if (c < 0) {
-                    heap.clear();
-                    return false;
-                } else if (bound < D_[v]) {
-                    D_[v] = bound;
-                    work_ += heap.push(v);
-                }
+            if (!scan_by_distance(u, component, [&](std::int32_t v) { work_ += heap.push(v); })) {
+                heap.clear();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Scans u in the search by distance, telling `lowered` of each bound of the component it
+    // lowers; false at a negative length inside.
+    template <typename Lowered>
+    bool scan_by_distance(std::int32_t u, Component component, Lowered lowered) {
+        work_ += graph_.first[u + 1] - graph_.first[u] + 1;
+        for (std::int32_t i = graph_.first[u]; i < graph_.first[u + 1]; ++i) {
+            const auto [v, c] = graph_.edges[i];
+            const std::int64_t bound = D_[u] + c;
+            if ((marks_[v] & member) == 0) {
+                lower_outside(v, bound, component);
+            } else if (c < 0) {
+                return false;
+            } else if (bound < D_[v]) {
+                D_[v] = bound;
+                lowered(v);
             }
         }
         return true;
