@@ -160,13 +160,18 @@ private:
         const std::int32_t size = component.last - component.first;
         std::uint64_t waiting =
             size == few_variables ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
-        while (waiting != 0) {
+        const std::int64_t* bound = &D_[component.first];
+        for (std::int32_t left = size; left > 0; --left) {
             int least = __builtin_ctzll(waiting);
+            std::int64_t least_bound = bound[least];
             for (std::uint64_t rest = waiting & (waiting - 1); rest != 0; rest &= rest - 1) {
                 const int at = __builtin_ctzll(rest);
-                least = D_[component.first + at] < D_[component.first + least] ? at : least;
+                if (bound[at] < least_bound) {
+                    least = at;
+                    least_bound = bound[at];
+                }
             }
-            work_ += __builtin_popcountll(waiting);
+            work_ += left;
             waiting &= ~(std::uint64_t{1} << least);
             if (!scan_by_distance(component.first + least, component, [](std::int32_t) {})) {
                 return false;
