@@ -45,7 +45,7 @@ TEST(TestFamilies, OfferEveryBenchmarkFamilyUnderOneNameEach) {
     }
     for (const bench::Family family : bench::all_families) {
         EXPECT_TRUE(names.contains(bench::family_name(family)))
-            << bench::family_name(family) << " needs a line in src/generate/test_families.cpp";
+            << bench::family_name(family) << " needs a line in src/jury/generate/test_families.cpp";
     }
     EXPECT_EQ(generate::test_family_named("no-such-family"), nullptr);
 }

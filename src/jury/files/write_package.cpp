@@ -100,7 +100,7 @@ std::string write_testlib_checker(const std::string& file) {
     if (fs::exists(fs::symlink_status(file, error))) {
         return file + " exists already";
     }
-    const auto sources = flat_sources(embedded_files(), "src/front_ends/testlib_main.cpp");
+    const auto sources = flat_sources(embedded_files(), "src/checker/testlib_main.cpp");
     if (const auto* missing = std::get_if<std::string>(&sources)) {
         return *missing;
     }

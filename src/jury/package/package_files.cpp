@@ -15,7 +15,7 @@ struct Validator {
 
 constexpr Validator validators[] = {
     {"input_validators/dovu/", "src/jury/validate_main.cpp"},
-    {"output_validators/dovu/", "src/front_ends/icpc_main.cpp"},
+    {"output_validators/dovu/", "src/checker/icpc_main.cpp"},
 };
 
 }  // namespace
