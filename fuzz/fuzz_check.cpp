@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string task_bytes(input.substr(0, cut));
     const std::string answer_bytes(input.substr(cut + 1));
-    dovu::testing::StringSource task_source(task_bytes, 7);
-    dovu::testing::StringSource answer_source(answer_bytes, 5);
+    dovu::test_support::StringSource task_source(task_bytes, 7);
+    dovu::test_support::StringSource answer_source(answer_bytes, 5);
     dovu::TextReader task_text(task_source, 0);
     dovu::TextReader answer_text(answer_source, 0);
     const dovu::Outcome outcome =
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.empty() || text.back() != '\n') {
         std::abort();
     }
-    dovu::testing::StringSource first_task(task_bytes, 7);
-    dovu::testing::StringSource first_answer(answer_bytes, 5);
+    dovu::test_support::StringSource first_task(task_bytes, 7);
+    dovu::test_support::StringSource first_answer(answer_bytes, 5);
     dovu::TextReader first_task_text(first_task, 0);
     dovu::TextReader first_answer_text(first_answer, 0);
     const auto deciding_first =
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     // Read the task again for the oracle, which the judging does not share.
-    dovu::testing::StringSource again(task_bytes);
+    dovu::test_support::StringSource again(task_bytes);
     dovu::TextReader again_text(again);
     const dovu::Task task = std::get<dovu::Task>(dovu::read_task(again_text));
     if (task.M() <= 64 && task.stored_variables() <= 64 &&
@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       {dovu::icpc_rules(false, false), Bound::none},
                       {dovu::icpc_rules(false, true), Bound::none}};
     for (const auto& [rules, bound] : front_ends) {
-        dovu::testing::StringSource task_again(task_bytes);
-        dovu::testing::StringSource as_jury(answer_bytes);
-        dovu::testing::StringSource as_contestant(answer_bytes);
+        dovu::test_support::StringSource task_again(task_bytes);
+        dovu::test_support::StringSource as_jury(answer_bytes);
+        dovu::test_support::StringSource as_contestant(answer_bytes);
         dovu::TextReader task_again_text(task_again);
         dovu::TextReader jury_text(as_jury);
         dovu::TextReader contestant_text(as_contestant);

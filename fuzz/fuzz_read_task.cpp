@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t chunk = 1 + size % 16;
-    dovu::testing::StringSource source(std::string(data, data + size), chunk);
+    dovu::test_support::StringSource source(std::string(data, data + size), chunk);
     dovu::TextReader reader(source, 0);
     const dovu::TaskResult result = dovu::read_task(reader);
     if (const auto* task = std::get_if<dovu::Task>(&result)) {

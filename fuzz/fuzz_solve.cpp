@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::to_string(N) + " " + std::to_string(constraints.size()) + "\n" + lines;
     const dovu::Task task(N, std::move(constraints));
 
-    dovu::testing::StringSource task_source(task_text, 5);
+    dovu::test_support::StringSource task_source(task_text, 5);
     dovu::TextReader task_reader(task_source, 0);
     const dovu::SolveOutcome outcome = dovu::solve(task_reader);
     const auto* answer = std::get_if<dovu::JuryAnswer>(&outcome);
@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (solvable ? !is_values_line(answer->text, N) : answer->text != "NO SOLUTION\n") {
         fault("the answer is not in its format or decides otherwise than plain Bellman-Ford");
     }
-    dovu::testing::StringSource again(task_text);
-    dovu::testing::StringSource as_jury(answer->text, 3);
-    dovu::testing::StringSource as_contestant(answer->text, 7);
+    dovu::test_support::StringSource again(task_text);
+    dovu::test_support::StringSource as_jury(answer->text, 3);
+    dovu::test_support::StringSource as_contestant(answer->text, 7);
     dovu::TextReader again_text(again);
     dovu::TextReader jury_text(as_jury);
     dovu::TextReader contestant_text(as_contestant);

@@ -11,11 +11,11 @@ namespace dovu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_file;
-using testing::run_program;
-using testing::TempDir;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
 
-testing::Run run_checker(const TempDir& dir, const std::vector<std::string>& args = {}) {
+test_support::Run run_checker(const TempDir& dir, const std::vector<std::string>& args = {}) {
     return run_program(CHECKER_PATH, args, dir.path());
 }
 
@@ -38,7 +38,7 @@ TEST(CheckerEndToEnd, Fixtures) {
         const TempDir dir;
         fs::copy(fixture.path() / "dovu.inp", dir.path());
         fs::copy(fixture.path() / "dovu.out", dir.path());
-        const testing::Run run = run_checker(dir);
+        const test_support::Run run = run_checker(dir);
         if (fs::exists(fixture.path() / "expected_stdout")) {
             EXPECT_EQ(run.out, read_file(fixture.path() / "expected_stdout"));
             EXPECT_EQ(run.err, "");
@@ -61,7 +61,7 @@ TEST(CheckerEndToEnd, MissingOrUnreadableAnswerIsNoOutput) {
     const TempDir answer_is_directory;
     answer_is_directory.write("dovu.inp", "1 0\n");
     fs::create_directory(answer_is_directory.path() / "dovu.out");
-    const testing::Run run = run_checker(answer_is_directory);
+    const test_support::Run run = run_checker(answer_is_directory);
     EXPECT_EQ(run.out, "No output!\n");
     EXPECT_EQ(run.exit_status, 0);
 }
@@ -69,7 +69,7 @@ TEST(CheckerEndToEnd, MissingOrUnreadableAnswerIsNoOutput) {
 TEST(CheckerEndToEnd, MissingOrUnreadableTaskIsTheJudgesError) {
     const TempDir no_task;
     no_task.write("dovu.out", "0\n");
-    const testing::Run missing = run_checker(no_task);
+    const test_support::Run missing = run_checker(no_task);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "dovu.inp: cannot open: No such file or directory\n");
     EXPECT_EQ(missing.exit_status, 1);
@@ -77,13 +77,13 @@ TEST(CheckerEndToEnd, MissingOrUnreadableTaskIsTheJudgesError) {
     const TempDir task_is_directory;
     task_is_directory.write("dovu.out", "0\n");
     fs::create_directory(task_is_directory.path() / "dovu.inp");
-    const testing::Run directory = run_checker(task_is_directory);
+    const test_support::Run directory = run_checker(task_is_directory);
     EXPECT_EQ(directory.out, "");
     EXPECT_EQ(directory.err, "dovu.inp: cannot open: Is a directory\n");
     EXPECT_EQ(directory.exit_status, 1);
 
     const TempDir nothing;
-    const testing::Run no_files = run_checker(nothing);
+    const test_support::Run no_files = run_checker(nothing);
     EXPECT_EQ(no_files.out, "");
     EXPECT_EQ(no_files.err, "dovu.inp: cannot open: No such file or directory\n");
     EXPECT_EQ(no_files.exit_status, 1);
@@ -93,7 +93,7 @@ TEST(CheckerEndToEnd, IgnoresArguments) {
     const TempDir dir;
     dir.write("dovu.inp", "2 1\n1 2 0\n");
     dir.write("dovu.out", "0 0\n");
-    const testing::Run run = run_checker(dir, {"other.inp", "--help"});
+    const test_support::Run run = run_checker(dir, {"other.inp", "--help"});
     EXPECT_EQ(run.out, "OK!!!!\n");
     EXPECT_EQ(run.exit_status, 0);
 }

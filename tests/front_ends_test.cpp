@@ -13,12 +13,12 @@ namespace dovu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_file;
-using testing::TempDir;
-using ProgramRun = testing::Run;
+using test_support::read_file;
+using test_support::TempDir;
+using ProgramRun = test_support::Run;
 
-using testing::solvable;
-using testing::unsolvable;
+using test_support::solvable;
+using test_support::unsolvable;
 
 // Fixed jury answers, so that these tests do not lean on the decision they check.
 const std::string solvable_jury = "0 0 1\n";
@@ -36,19 +36,19 @@ struct Case {
     ProgramRun testlib(const std::vector<std::string>& extra = {}) const {
         std::vector<std::string> args{"in", "out", "ans"};
         args.insert(args.end(), extra.begin(), extra.end());
-        return testing::run_program(TESTLIB_PATH, args, dir.path());
+        return test_support::run_program(TESTLIB_PATH, args, dir.path());
     }
     ProgramRun icpc(const std::vector<std::string>& flags = {},
                     const std::string& feedback = "feedback/") const {
         fs::create_directories(dir.path() / "feedback");
         std::vector<std::string> args{"in", "ans", feedback};
         args.insert(args.end(), flags.begin(), flags.end());
-        return testing::run_program(ICPC_PATH, args, dir.path(), dir.path() / "out");
+        return test_support::run_program(ICPC_PATH, args, dir.path(), dir.path() / "out");
     }
     ProgramRun cms(const std::vector<std::string>& extra = {}) const {
         std::vector<std::string> args{"in", "ans", "out"};
         args.insert(args.end(), extra.begin(), extra.end());
-        return testing::run_program(CMS_PATH, args, dir.path());
+        return test_support::run_program(CMS_PATH, args, dir.path());
     }
     std::string feedback(const std::string& name) const {
         return read_file(dir.path() / "feedback" / name);
@@ -154,7 +154,8 @@ TEST(Testlib, JudgeFailuresAndMissingOutput) {
     EXPECT_EQ(no_jury.exit_status, 3);
     EXPECT_EQ(no_jury.err, "FAIL cannot open ans: No such file or directory\n");
 
-    EXPECT_EQ(testing::run_program(TESTLIB_PATH, {"in", "out"}, missing.dir.path()).exit_status, 3);
+    EXPECT_EQ(
+        test_support::run_program(TESTLIB_PATH, {"in", "out"}, missing.dir.path()).exit_status, 3);
 }
 
 TEST(Testlib, ResultFilePlainAndXml) {
@@ -255,7 +256,7 @@ TEST(Icpc, ReadsNoSolutionAndTrailingOutputAsTheDefaultValidator) {
 TEST(Icpc, ReadsTheTeamOutputFromAPipe) {
     const Case c(unsolvable, "NO SOLUTION\n", unsolvable_jury);
     fs::create_directories(c.dir.path() / "feedback");
-    const ProgramRun run = testing::run_program(
+    const ProgramRun run = test_support::run_program(
         "/bin/sh", {"-c", std::string("cat out | ") + ICPC_PATH + " in ans feedback/"},
         c.dir.path());
     EXPECT_EQ(run.exit_status, 42);
@@ -270,9 +271,9 @@ TEST(Icpc, JudgeFailureIsNeitherVerdict) {
 
 TEST(FrontEnds, WrongArgumentsAreAJudgeFailure) {
     const TempDir dir;
-    EXPECT_EQ(testing::run_program(ICPC_PATH, {"in", "ans"}, dir.path()).exit_status, 1);
-    EXPECT_EQ(testing::run_program(CMS_PATH, {"in", "ans"}, dir.path()).exit_status, 1);
-    EXPECT_EQ(testing::run_program(TESTLIB_PATH, {"in", "out", "ans", "r", "-xml"}, dir.path())
+    EXPECT_EQ(test_support::run_program(ICPC_PATH, {"in", "ans"}, dir.path()).exit_status, 1);
+    EXPECT_EQ(test_support::run_program(CMS_PATH, {"in", "ans"}, dir.path()).exit_status, 1);
+    EXPECT_EQ(test_support::run_program(TESTLIB_PATH, {"in", "out", "ans", "r", "-xml"}, dir.path())
                   .exit_status,
               3);
 }

@@ -14,14 +14,14 @@
 namespace dovu {
 namespace {
 
-using ProgramRun = testing::Run;
-using testing::TempDir;
+using ProgramRun = test_support::Run;
+using test_support::TempDir;
 
 // Far below what holding any of these files would take.
 constexpr long memory_bound_kib = 48 * 1024;
 
-using testing::solvable;
-using testing::unsolvable;
+using test_support::solvable;
+using test_support::unsolvable;
 
 ProgramRun run_checker(const std::string& task, const std::string& answer,
                        std::size_t answer_tail = 0) {
@@ -36,7 +36,7 @@ ProgramRun run_checker(const std::string& task, const std::string& answer,
         out.write(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
     }
     out.close();
-    return testing::run_program(CHECKER_PATH, {}, dir.path());
+    return test_support::run_program(CHECKER_PATH, {}, dir.path());
 }
 
 void expect_small(const ProgramRun& run) {

@@ -17,16 +17,16 @@
 namespace dovu {
 namespace {
 
-using testing::five_constraints;
-using testing::no_constraints;
-using testing::solvable;
-using testing::unsolvable;
+using test_support::five_constraints;
+using test_support::no_constraints;
+using test_support::solvable;
+using test_support::unsolvable;
 
 // An answer judged by `rules`, with the jury's answer taken as given and the task served
 // `chunk` bytes per read.
 Outcome judged(const ReadingRules& rules, const std::string& task, ByteSource& answer,
                std::size_t chunk = 1 << 20) {
-    testing::StringSource task_source(task, chunk);
+    test_support::StringSource task_source(task, chunk);
     TextReader task_text(task_source);
     TextReader answer_text(answer);
     return judge(task_text, nullptr, &answer_text, rules);
@@ -36,7 +36,7 @@ Outcome judged(const ReadingRules& rules, const std::string& task, ByteSource& a
 // with `fail_at_end` the answer gives out with that failure.
 Outcome judged(const std::string& task, const std::string& answer, std::size_t chunk = 1 << 20,
                std::optional<ReadFailure> fail_at_end = std::nullopt) {
-    testing::StringSource answer_source(answer, chunk, std::move(fail_at_end));
+    test_support::StringSource answer_source(answer, chunk, std::move(fail_at_end));
     return judged(console_rules, task, answer_source, chunk);
 }
 
@@ -54,8 +54,8 @@ std::string checker_output(const std::string& task, const std::string& answer,
 std::string output_deciding_first(const std::string& task, const std::string& answer,
                                   std::size_t chunk = 1 << 20,
                                   std::optional<ReadFailure> fail_at_end = std::nullopt) {
-    testing::StringSource task_source(task, chunk);
-    testing::StringSource answer_source(answer, chunk, fail_at_end);
+    test_support::StringSource task_source(task, chunk);
+    test_support::StringSource answer_source(answer, chunk, fail_at_end);
     TextReader task_text(task_source);
     TextReader answer_text(answer_source);
     const auto verdict = oracle::verdict_deciding_first(task_text, answer_text);
@@ -209,7 +209,7 @@ TEST(Judge, VerdictIsTheSameAsDecidingFirst) {
                 }
         }
         const auto fails =
-            pick(0, 9) == 0 ? std::optional(testing::permission_denied) : std::nullopt;
+            pick(0, 9) == 0 ? std::optional(test_support::permission_denied) : std::nullopt;
         const std::size_t chunk = pick(0, 1) == 0 ? 1 : 1 << 20;
         SCOPED_TRACE(task + "|" + answer);
         ASSERT_EQ(verdict_text(std::get<Judgement>(judged(task, answer, chunk, fails)).verdict),
@@ -238,16 +238,17 @@ TEST(Judge, AValidAnswerIsItsOwnWitness) {
 TEST(Judge, AnswerThatGivesOutIsNoOutputOrTheMachinesFault) {
     for (const std::string& answer : {std::string("0 0"), std::string("0 0 1")}) {
         SCOPED_TRACE(answer);
-        const Outcome outcome = judged(solvable, answer, 1 << 20, testing::permission_denied);
+        const Outcome outcome = judged(solvable, answer, 1 << 20, test_support::permission_denied);
         EXPECT_EQ(verdict_text(std::get<Judgement>(outcome).verdict), "No output!\n");
     }
     for (const std::string& task : {solvable, unsolvable}) {
         for (const Whose whose : {Whose::jury, Whose::contestant}) {
             SCOPED_TRACE(task);
             const std::string right = task == solvable ? "0 0 1" : "NO SOLUTION";
-            testing::StringSource task_source(task);
-            testing::StringSource good_source(right);
-            testing::StringSource failing_source(right.substr(0, 3), 1, testing::io_error);
+            test_support::StringSource task_source(task);
+            test_support::StringSource good_source(right);
+            test_support::StringSource failing_source(right.substr(0, 3), 1,
+                                                      test_support::io_error);
             TextReader task_text(task_source);
             TextReader good(good_source);
             TextReader failing(failing_source);
@@ -276,7 +277,7 @@ Verdict verdict_by(const ReadingRules& rules, const std::string& task, ByteSourc
 
 Verdict verdict_by(const ReadingRules& rules, const std::string& task, const std::string& answer,
                    std::size_t chunk = 1 << 20) {
-    testing::StringSource source(answer, chunk);
+    test_support::StringSource source(answer, chunk);
     return std::get<Judgement>(judged(rules, task, source, chunk)).verdict;
 }
 

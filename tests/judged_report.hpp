@@ -5,7 +5,7 @@
 #include "protocol_report.hpp"
 #include "string_source.hpp"
 
-namespace dovu::testing {
+namespace dovu::test_support {
 
 // What a judge system is told about an answer to a task, given the jury's answer, when the
 // answer is read as the console checker reads it.
@@ -20,4 +20,4 @@ inline Report judged_report(const std::string& task, const std::string& jury,
     return report_of(judge(task_text, &jury_text, &answer_text, console_rules));
 }
 
-}  // namespace dovu::testing
+}  // namespace dovu::test_support

@@ -13,9 +13,9 @@ namespace dovu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_file;
-using testing::run_program;
-using testing::TempDir;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
 
 // The checker's verdict on `answer` to `task`.
 std::string checker_verdict(const std::string& task, const std::string& answer) {
@@ -25,7 +25,7 @@ std::string checker_verdict(const std::string& task, const std::string& answer) 
     return run_program(CHECKER_PATH, {}, dir.path()).out;
 }
 
-testing::Run solve(const std::string& task, const std::vector<std::string>& args = {}) {
+test_support::Run solve(const std::string& task, const std::vector<std::string>& args = {}) {
     const TempDir dir;
     dir.write("task", task);
     return run_program(SOLVE_PATH, args, dir.path(), dir.path() / "task");
@@ -34,10 +34,10 @@ testing::Run solve(const std::string& task, const std::vector<std::string>& args
 TEST(DovuSolve, AnswersTheCheckerAccepts) {
     const std::string beyond_32_bits = "3 2\n2 1 -2147483648\n3 2 -2147483648\n";
     for (const std::string& task :
-         {testing::solvable, testing::unsolvable, testing::five_constraints,
-          testing::no_constraints, beyond_32_bits}) {
+         {test_support::solvable, test_support::unsolvable, test_support::five_constraints,
+          test_support::no_constraints, beyond_32_bits}) {
         SCOPED_TRACE(task);
-        const testing::Run run = solve(task);
+        const test_support::Run run = solve(task);
         EXPECT_EQ(run.exit_status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(checker_verdict(task, run.out), "OK!!!!\n");
@@ -45,32 +45,32 @@ TEST(DovuSolve, AnswersTheCheckerAccepts) {
 }
 
 TEST(DovuSolve, ExplainsOnStandardError) {
-    const testing::Run no_solution = solve(testing::unsolvable, {"--explain"});
+    const test_support::Run no_solution = solve(test_support::unsolvable, {"--explain"});
     EXPECT_EQ(no_solution.out, "NO SOLUTION\n");
     EXPECT_EQ(no_solution.err,
               "the task has no solution: constraints 1, 2 add up to -1 around a cycle\n");
-    const testing::Run solution = solve(testing::solvable, {"--explain"});
+    const test_support::Run solution = solve(test_support::solvable, {"--explain"});
     EXPECT_EQ(solution.out, "0 -1 0\n");
     EXPECT_EQ(solution.err, "3 values satisfy all 2 constraints\n");
 }
 
 TEST(DovuSolve, ReadsAFileNamedOrStandardInput) {
     const TempDir dir;
-    dir.write("task.in", testing::solvable);
-    const testing::Run named = run_program(SOLVE_PATH, {"task.in"}, dir.path());
+    dir.write("task.in", test_support::solvable);
+    const test_support::Run named = run_program(SOLVE_PATH, {"task.in"}, dir.path());
     EXPECT_EQ(named.exit_status, 0);
     EXPECT_EQ(named.out, "0 -1 0\n");
 
-    const testing::Run missing = run_program(SOLVE_PATH, {"missing.in"}, dir.path());
+    const test_support::Run missing = run_program(SOLVE_PATH, {"missing.in"}, dir.path());
     EXPECT_EQ(missing.exit_status, 1);
     EXPECT_EQ(missing.err, "missing.in: cannot open: No such file or directory\n");
 
-    const testing::Run bad = solve("3 1\n1 9 0\n");
+    const test_support::Run bad = solve("3 1\n1 9 0\n");
     EXPECT_EQ(bad.exit_status, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "standard input: constraint 1: variable 9 is outside 1..3\n");
 
-    const testing::Run full = run_program(
+    const test_support::Run full = run_program(
         "/bin/sh", {"-c", std::string(SOLVE_PATH) + " task.in > /dev/full"}, dir.path());
     EXPECT_EQ(full.exit_status, 1);
     EXPECT_EQ(full.err, "standard output: cannot write the answer: No space left on device\n");
@@ -79,7 +79,7 @@ TEST(DovuSolve, ReadsAFileNamedOrStandardInput) {
     EXPECT_EQ(run_program(SOLVE_PATH, {"--explian"}, dir.path()).exit_status, 2);
 }
 
-testing::Run validate(const std::string& test, const std::vector<std::string>& args = {}) {
+test_support::Run validate(const std::string& test, const std::vector<std::string>& args = {}) {
     const TempDir dir;
     dir.write("test", test);
     return run_program(VALIDATE_PATH, args, dir.path(), dir.path() / "test");
@@ -87,17 +87,17 @@ testing::Run validate(const std::string& test, const std::vector<std::string>& a
 
 TEST(DovuValidate, SpeaksBothProtocols) {
     const std::string bad = "3 2\n1 2 5\n2 3  -1\n";
-    const testing::Run icpc_valid = validate(testing::solvable);
+    const test_support::Run icpc_valid = validate(test_support::solvable);
     EXPECT_EQ(icpc_valid.exit_status, 42);
     EXPECT_EQ(icpc_valid.err, "");
-    const testing::Run icpc_invalid = validate(bad);
+    const test_support::Run icpc_invalid = validate(bad);
     EXPECT_EQ(icpc_invalid.exit_status, 43);
     EXPECT_EQ(icpc_invalid.err, "line 3, column 5: expected a single space\n");
 
-    const testing::Run testlib_valid = validate(testing::solvable, {"--testlib"});
+    const test_support::Run testlib_valid = validate(test_support::solvable, {"--testlib"});
     EXPECT_EQ(testlib_valid.exit_status, 0);
     EXPECT_EQ(testlib_valid.err, "");
-    const testing::Run testlib_invalid = validate(bad, {"--testlib"});
+    const test_support::Run testlib_invalid = validate(bad, {"--testlib"});
     EXPECT_EQ(testlib_invalid.exit_status, 3);
     EXPECT_EQ(testlib_invalid.err, "FAIL line 3, column 5: expected a single space\n");
 }
@@ -121,7 +121,7 @@ TEST(DovuValidate, LimitsChangeWithFlags) {
                                                                   {"--max-m", "x"},
                                                                   {"--max-abs-c", "2147483649"},
                                                                   {"task.in"}}) {
-        EXPECT_EQ(validate(testing::solvable, args).exit_status, 2) << args[0];
+        EXPECT_EQ(validate(test_support::solvable, args).exit_status, 2) << args[0];
     }
 }
 
@@ -146,7 +146,7 @@ TEST(DovuGen, WritesTheTestWithTheSolversAnswer) {
         const auto gen = [&](const std::string& name) {
             return run_program(GEN_PATH, {family, "7", name, "--n", "40", "--m", M}, dir.path());
         };
-        const testing::Run run = gen("t");
+        const test_support::Run run = gen("t");
         ASSERT_EQ(run.exit_status, 0) << run.err;
         const std::string task = read_file(dir.path() / "t.in");
         const std::string answer = read_file(dir.path() / "t.ans");
@@ -163,11 +163,11 @@ TEST(DovuGen, RefusesWhatItCannotMake) {
     EXPECT_EQ(run_program(GEN_PATH, {"no-such-family", "1", "t"}, dir.path()).exit_status, 2);
     EXPECT_EQ(run_program(GEN_PATH, {"chain", "x", "t"}, dir.path()).exit_status, 2);
     EXPECT_EQ(run_program(GEN_PATH, {"chain", "1"}, dir.path()).exit_status, 2);
-    const testing::Run small =
+    const test_support::Run small =
         run_program(GEN_PATH, {"negative-cycle-2", "1", "t", "--n", "1"}, dir.path());
     EXPECT_EQ(small.exit_status, 2);
     EXPECT_EQ(small.err, "dovu-gen: negative-cycle-2 needs N >= 2 and M >= 2\n");
-    const testing::Run unwritable =
+    const test_support::Run unwritable =
         run_program(GEN_PATH, {"chain", "1", "no/such/dir/t"}, dir.path());
     EXPECT_EQ(unwritable.exit_status, 1);
     EXPECT_EQ(unwritable.err, "dovu-gen: cannot write no/such/dir/t.in\n");

@@ -11,7 +11,7 @@
 namespace dovu {
 namespace {
 
-using testing::judged_report;
+using test_support::judged_report;
 
 // value[k] - value[k + 1] <= -1 for k < N, closed by value[N] - value[1] <= N - 2.
 std::string closed_chain(int N) {
@@ -64,13 +64,14 @@ TEST(Messages, SayExactlyWhatFailed) {
          "first line is \"0\""},
         {"one value expected", "1 0\n", "0", "", Result::presentation_error,
          "expected 1 value, found 0 before the end of the output; the task has a solution: 0"},
-        {"NO then another word", testing::solvable, "0 0 1", "NO x", Result::presentation_error,
+        {"NO then another word", test_support::solvable, "0 0 1", "NO x",
+         Result::presentation_error,
          "expected 3 values, found 0 before \"NO\"; the task has a solution: 0 0 1"},
         {"one value accepted", "1 1\n1 1 0\n", "0", "0", Result::accepted,
          "1 value satisfies the 1 constraint"},
-        {"no zero", testing::solvable, "0 0 1", "1 1 2", Result::wrong_answer,
+        {"no zero", test_support::solvable, "0 0 1", "1 1 2", Result::wrong_answer,
          "all 2 constraints hold but no value is 0"},
-        {"accepted NO SOLUTION", testing::unsolvable, "NO SOLUTION", "NO SOLUTION",
+        {"accepted NO SOLUTION", test_support::unsolvable, "NO SOLUTION", "NO SOLUTION",
          Result::accepted, "the task has no solution and the answer says NO SOLUTION"},
     };
     for (const auto& c : cases) {
@@ -82,7 +83,7 @@ TEST(Messages, SayExactlyWhatFailed) {
 
 TEST(Messages, EchoedTextStaysShortAndPrintable) {
     const Report line =
-        judged_report(testing::unsolvable, "NO SOLUTION", std::string(300, 'a') + "\x01\n");
+        judged_report(test_support::unsolvable, "NO SOLUTION", std::string(300, 'a') + "\x01\n");
     EXPECT_EQ(line.judge_message.substr(line.judge_message.find("first line is ")),
               "first line is \"" + std::string(30, 'a') + "\"...");
     const Report token = judged_report("3 0\n", "0 0 0", "0 \x7f\xff 0");
@@ -103,9 +104,9 @@ TEST(Messages, AreFittedToTheLimit) {
 
 TEST(Messages, AnAnswerTheMachineFailedToReadIsTheJudgesFailure) {
     for (const bool jury : {true, false}) {
-        testing::StringSource task_source(testing::solvable);
-        testing::StringSource good_source("0 0 1");
-        testing::StringSource failing_source("0 0", 1 << 20, testing::io_error);
+        test_support::StringSource task_source(test_support::solvable);
+        test_support::StringSource good_source("0 0 1");
+        test_support::StringSource failing_source("0 0", 1 << 20, test_support::io_error);
         TextReader task_text(task_source);
         TextReader good(good_source);
         TextReader failing(failing_source);

@@ -14,9 +14,9 @@ namespace dovu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_file;
-using testing::run_program;
-using testing::TempDir;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
 
 // The flags data/testdata.yaml gives the input validator.
 std::vector<std::string> input_validator_flags(const fs::path& package) {
@@ -46,7 +46,7 @@ std::vector<fs::path> tests_of(const fs::path& package) {
 TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
     const TempDir dir;
     const fs::path package = dir.path() / "dovu";
-    const testing::Run written =
+    const test_support::Run written =
         run_program(PACKAGE_PATH, {package.string(), "--format", "icpc"}, dir.path());
     ASSERT_EQ(written.exit_status, 0) << written.err;
     EXPECT_NE(read_file(package / "problem.yaml").find("validation: custom"), std::string::npos);
@@ -57,7 +57,7 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
         "(cd input_validators/dovu && ./build) & i=$!; (cd output_validators/dovu && ./build) & "
         "o=$!; for s in submissions/*/*.cpp; do g++ -std=c++17 -O2 -o \"${s%.cpp}\" \"$s\" || "
         "exit 1; done; wait $i && wait $o";
-    const testing::Run built = run_program("/bin/sh", {"-c", build}, package);
+    const test_support::Run built = run_program("/bin/sh", {"-c", build}, package);
     ASSERT_EQ(built.exit_status, 0) << built.err;
 
     const std::vector<std::string> flags = input_validator_flags(package);
@@ -81,7 +81,7 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
             42);
         for (const auto& [name, accepted] : submissions) {
             SCOPED_TRACE(name);
-            const testing::Run output =
+            const test_support::Run output =
                 run_program((package / "submissions" / name).string(), {}, dir.path(), test);
             dir.write("output", output.out);
             const std::vector<std::string> args{test.string(), answer.string(), feedback.string()};
@@ -106,16 +106,16 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
 TEST(DovuPackage, NeverWritesOverAnything) {
     const TempDir dir;
     dir.write("old", "");
-    const testing::Run run = run_program(PACKAGE_PATH, {"."}, dir.path());
+    const test_support::Run run = run_program(PACKAGE_PATH, {"."}, dir.path());
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.err, "dovu-package: . is not empty\n");
     for (const char* option : {"--input-validator", "--output-validator", "--submissions"}) {
         SCOPED_TRACE(option);
-        const testing::Run part = run_program(PACKAGE_PATH, {option, "."}, dir.path());
+        const test_support::Run part = run_program(PACKAGE_PATH, {option, "."}, dir.path());
         EXPECT_EQ(part.exit_status, 1);
         EXPECT_EQ(part.err, "dovu-package: . is not empty\n");
     }
-    const testing::Run checker =
+    const test_support::Run checker =
         run_program(PACKAGE_PATH, {"--testlib-checker", "old"}, dir.path());
     EXPECT_EQ(checker.exit_status, 1);
     EXPECT_EQ(checker.err, "dovu-package: old exists already\n");

@@ -14,13 +14,13 @@ namespace dovu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::read_file;
-using testing::TempDir;
-using ProgramRun = testing::Run;
+using test_support::read_file;
+using test_support::TempDir;
+using ProgramRun = test_support::Run;
 
 // Whether a build command run by the shell in `directory` succeeds; if not, what it said.
 ::testing::AssertionResult builds(const std::string& command, const fs::path& directory) {
-    const ProgramRun run = testing::run_program("/bin/sh", {"-c", command}, directory);
+    const ProgramRun run = test_support::run_program("/bin/sh", {"-c", command}, directory);
     if (run.exit_status == 0) {
         return ::testing::AssertionSuccess();
     }
@@ -28,7 +28,7 @@ using ProgramRun = testing::Run;
 }
 
 void write_with_dovu_package(const std::string& option, const fs::path& to) {
-    const ProgramRun run = testing::run_program(PACKAGE_PATH, {option, to.string()}, "/");
+    const ProgramRun run = test_support::run_program(PACKAGE_PATH, {option, to.string()}, "/");
     ASSERT_EQ(run.exit_status, 0) << run.err;
 }
 
@@ -59,7 +59,7 @@ IcpcRun run_validator(const fs::path& validator, const std::string& task, const 
     std::vector<std::string> args{"in", "ans", "feedback"};
     args.insert(args.end(), flags.begin(), flags.end());
     const ProgramRun run =
-        testing::run_program(validator.string(), args, dir.path(), dir.path() / "out");
+        test_support::run_program(validator.string(), args, dir.path(), dir.path() / "out");
     return {run.exit_status, read_file(dir.path() / "feedback" / "teammessage.txt")};
 }
 
@@ -87,12 +87,12 @@ TEST(IcpcValidatorDirectory, BuildsAsProblemtoolsAndBapctoolsBuildIt) {
         ASSERT_TRUE(builds(command, validator));
     }
     const CheckerCase cases[] = {
-        {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 42, "accepted\n"},
-        {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 43,
+        {"accepted", test_support::solvable, "0 0 1\n", "0 -1 0\n", 42, "accepted\n"},
+        {"broken constraint", test_support::solvable, "0 0 1\n", "0 7 1\n", 43,
          "constraint 2 not satisfied\n"},
-        {"trailing output", testing::solvable, "0 0 1\n", "0 0 1\n42\n", 43,
+        {"trailing output", test_support::solvable, "0 0 1\n", "0 0 1\n42\n", 43,
          "extra output after the answer\n"},
-        {"NO SOLUTION in any spacing and case", testing::unsolvable, "NO SOLUTION\n",
+        {"NO SOLUTION in any spacing and case", test_support::unsolvable, "NO SOLUTION\n",
          "no\nsolution ", 42, "accepted\n"},
     };
     for (const char* binary : {"problemtools", "bapctools"}) {
@@ -111,7 +111,8 @@ TEST(IcpcValidatorDirectory, BuildScriptBuildsItToo) {
     const fs::path validator = work.path() / "dovu";
     write_with_dovu_package("--output-validator", validator);
     ASSERT_TRUE(builds("./build", validator));
-    const IcpcRun run = run_validator(validator / "run", testing::solvable, "0 0 1\n", "0 7 1\n");
+    const IcpcRun run =
+        run_validator(validator / "run", test_support::solvable, "0 0 1\n", "0 7 1\n");
     EXPECT_EQ(run.exit_status, 43);
     EXPECT_EQ(run.team_message, "constraint 2 not satisfied\n");
 }
@@ -123,13 +124,13 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     EXPECT_EQ(read_file(dir.path() / "checker.cpp").find("#include \""), std::string::npos);
     ASSERT_TRUE(builds("g++ -O2 checker.cpp -o checker", dir.path()));
     const CheckerCase cases[] = {
-        {"accepted", testing::solvable, "0 0 1\n", "0 -1 0\n", 0,
+        {"accepted", test_support::solvable, "0 0 1\n", "0 -1 0\n", 0,
          "ok 3 values satisfy all 2 constraints\n"},
-        {"broken constraint", testing::solvable, "0 0 1\n", "0 7 1\n", 1,
+        {"broken constraint", test_support::solvable, "0 0 1\n", "0 7 1\n", 1,
          "wrong answer constraint 2 not satisfied: value[2] - value[3] = 6 > -1\n"},
-        {"extra information", testing::unsolvable, "NO SOLUTION\n", "NO SOLUTION\nx\n", 2,
+        {"extra information", test_support::unsolvable, "NO SOLUTION\n", "NO SOLUTION\nx\n", 2,
          "wrong output format Extra information in the output file after the answer: \"x\"\n"},
-        {"rejected jury answer", testing::unsolvable, "0 0\n", "NO SOLUTION\n", 3,
+        {"rejected jury answer", test_support::unsolvable, "0 0\n", "NO SOLUTION\n", 3,
          "FAIL jury answer rejected: the task has no solution: constraints 1, 2 add up to -1 "
          "around a cycle; the answer's first line is \"0 0\"\n"},
     };
@@ -138,8 +139,8 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
         dir.write("in", c.task);
         dir.write("ans", c.jury);
         dir.write("out", c.output);
-        const ProgramRun run = testing::run_program((dir.path() / "checker").string(),
-                                                    {"in", "out", "ans"}, dir.path());
+        const ProgramRun run = test_support::run_program((dir.path() / "checker").string(),
+                                                         {"in", "out", "ans"}, dir.path());
         EXPECT_EQ(run.exit_status, c.exit_status);
         EXPECT_EQ(run.err, c.message);
     }
@@ -193,8 +194,8 @@ TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
             ++cases;
             const std::string task = read_file(in);
             const std::string jury = read_file(fs::path(in).replace_extension(".ans"));
-            EXPECT_EQ(testing::run_program((work.path() / "input_validator").string(), {},
-                                           work.path(), in)
+            EXPECT_EQ(test_support::run_program((work.path() / "input_validator").string(), {},
+                                                work.path(), in)
                           .exit_status,
                       42);
             EXPECT_EQ(run_validator(validator, task, jury, jury,
@@ -203,8 +204,8 @@ TEST(ExamplePackage, JudgesItsSubmissionsEndToEnd) {
                       42);
             for (const auto& [submission, accepted] : submissions) {
                 SCOPED_TRACE(submission);
-                const ProgramRun solved =
-                    testing::run_program((work.path() / submission).string(), {}, work.path(), in);
+                const ProgramRun solved = test_support::run_program(
+                    (work.path() / submission).string(), {}, work.path(), in);
                 ASSERT_EQ(solved.exit_status, 0);
                 const int verdict = run_validator(validator, task, jury, solved.out).exit_status;
                 EXPECT_TRUE(verdict == 42 || verdict == 43);

@@ -11,7 +11,7 @@ namespace dovu {
 namespace {
 
 TaskResult read(const std::string& text) {
-    testing::StringSource source(text, 3);
+    test_support::StringSource source(text, 3);
     TextReader reader(source);
     return read_task(reader);
 }
@@ -181,7 +181,7 @@ TEST(ReadTask, ReadsEveryTokenByTheSameRulesAmongPlainNumbers) {
                     text += separator;
                 }
                 text += plain;
-                testing::StringSource source(text);
+                test_support::StringSource source(text);
                 TextReader reader(source);
                 const TaskResult result = read_task(reader);
                 SCOPED_TRACE("token " + token.text + " in place " + std::to_string(place));
@@ -204,7 +204,7 @@ TEST(ReadTask, ReadsEveryTokenByTheSameRulesAmongPlainNumbers) {
 }
 
 TEST(ReadTask, ReportsAReadError) {
-    testing::StringSource source("3 2 1 2 5", 1 << 20, testing::io_error);
+    test_support::StringSource source("3 2 1 2 5", 1 << 20, test_support::io_error);
     TextReader reader(source);
     const TaskResult result = read_task(reader);
     ASSERT_TRUE(std::holds_alternative<TaskError>(result));

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace dovu::testing {
+namespace dovu::test_support {
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,4 +72,4 @@ Run run_program(const std::string& program, const std::vector<std::string>& args
     return run;
 }
 
-}  // namespace dovu::testing
+}  // namespace dovu::test_support

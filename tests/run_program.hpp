@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace dovu::testing {
+namespace dovu::test_support {
 
 struct Run {
     int exit_status = -1;  // -1 when the program did not exit normally
@@ -36,4 +36,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace dovu::testing
+}  // namespace dovu::test_support

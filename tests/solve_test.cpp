@@ -9,7 +9,7 @@ namespace dovu {
 namespace {
 
 SolveOutcome solved(const std::string& task) {
-    testing::StringSource source(task);
+    test_support::StringSource source(task);
     TextReader text(source);
     return solve(text);
 }
@@ -21,12 +21,12 @@ TEST(Solve, WritesTheAnswerAndWhy) {
         std::string answer;
         std::string explanation;
     } cases[] = {
-        {"solution", testing::solvable, "0 -1 0\n", "3 values satisfy all 2 constraints"},
-        {"two-cycle", testing::unsolvable, "NO SOLUTION\n",
+        {"solution", test_support::solvable, "0 -1 0\n", "3 values satisfy all 2 constraints"},
+        {"two-cycle", test_support::unsolvable, "NO SOLUTION\n",
          "the task has no solution: constraints 1, 2 add up to -1 around a cycle"},
         {"self-constraint below 0", "2 2\n1 2 3\n2 2 -1\n", "NO SOLUTION\n",
          "the task has no solution: constraint 2 adds up to -1 around a cycle"},
-        {"no constraints", testing::no_constraints, "0 0 0 0\n",
+        {"no constraints", test_support::no_constraints, "0 0 0 0\n",
          "4 values satisfy all 0 constraints"},
         {"one variable", "1 1\n1 1 0\n", "0\n", "1 value satisfies the 1 constraint"},
         {"variables no constraint names", "5 1\n4 2 -7\n", "0 0 0 -7 0\n",

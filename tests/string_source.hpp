@@ -7,7 +7,7 @@
 #include "byte_source.hpp"
 #include "memory_source.hpp"
 
-namespace dovu::testing {
+namespace dovu::test_support {
 
 // How a source can give out: through the fault of the file, or of the machine.
 inline const ReadFailure permission_denied{ReadFailure::Cause::unreadable_file,
@@ -42,4 +42,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace dovu::testing
+}  // namespace dovu::test_support

@@ -24,7 +24,7 @@ std::string text_of(const TestFamily& family, std::uint64_t seed = 1) {
 }
 
 JuryAnswer answer_to(const std::string& task) {
-    testing::StringSource source(task);
+    test_support::StringSource source(task);
     TextReader text(source);
     return std::get<JuryAnswer>(solve(text));
 }
@@ -66,7 +66,7 @@ TEST(TestFamilies, SolvedAnswersPassTheCheckerAndTestsKeepToTheFormat) {
         const JuryAnswer answer = answer_to(task);
         EXPECT_EQ(answer.text != "NO SOLUTION\n", family.solvable);
         // The solved answer is judged both as jury answer and as output.
-        const Report report = testing::judged_report(task, answer.text, answer.text);
+        const Report report = test_support::judged_report(task, answer.text, answer.text);
         EXPECT_EQ(report.result, Result::accepted) << report.judge_message;
         const bool jury = !family.description.starts_with("benchmark");
         EXPECT_EQ(validated(task, jury && !wide_bounds.contains(family.name) ? contest : checker),

@@ -11,7 +11,7 @@
 namespace dovu {
 namespace {
 
-using testing::StringSource;
+using test_support::StringSource;
 
 std::vector<std::string> all_tokens(const std::string& text, std::size_t chunk = 1 << 20,
                                     std::size_t buffer = 1 << 16) {
@@ -188,7 +188,7 @@ TEST(TextReader, IntegersParsedWhileScannedMatchTheirTokensParsedAlone) {
 }
 
 TEST(TextReader, ReportsReadErrors) {
-    StringSource source("1 2", 1 << 20, testing::io_error);
+    StringSource source("1 2", 1 << 20, test_support::io_error);
     TextReader reader(source);
     EXPECT_EQ(reader.next_token()->text, "1");
     EXPECT_EQ(reader.next_token()->text, "2");

@@ -22,7 +22,7 @@ bool same_text(std::string_view text, std::string_view wanted, bool case_sensiti
 }
 
 // The words NO SOLUTION in any case and spacing.
-bool says_no_solution(std::string_view text) {
+bool looks_like_no_solution(std::string_view text) {
     const auto word = [&text] {
         const auto start = std::min(text.find_first_not_of(" \t\n\v\f"), text.size());
         const auto end = std::min(text.find_first_of(" \t\n\v\f", start), text.size());
@@ -34,7 +34,7 @@ bool says_no_solution(std::string_view text) {
 }
 
 Verdict expected_no_solution(std::string found) {
-    const bool near_miss = says_no_solution(found);
+    const bool near_miss = looks_like_no_solution(found);
     return verdict::ExpectedNoSolution{std::move(found), near_miss};
 }
 

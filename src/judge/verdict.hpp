@@ -6,9 +6,6 @@
 
 namespace dovu {
 
-// Holds the difference of two 64-bit values exactly.
-__extension__ using wide = __int128;
-
 namespace verdict {
 
 // The answer file cannot be opened or read.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t shown_cycle = 20;
 
+// Holds the difference of two 64-bit values exactly.
+__extension__ using wide = __int128;
+
 std::string wide_text(wide number) {
     if (number == 0) {
         return "0";

@@ -7,8 +7,8 @@
 namespace dovu::oracle {
 
 std::string readers_differ(const std::string& bytes, std::size_t chunk) {
-    testing::StringSource one_pass_source(bytes, chunk);
-    testing::StringSource token_source(bytes, chunk);
+    test_support::StringSource one_pass_source(bytes, chunk);
+    test_support::StringSource token_source(bytes, chunk);
     TextReader one_pass(one_pass_source, 0);
     TextReader tokens(token_source, 0);
     for (int k = 1;; ++k) {
