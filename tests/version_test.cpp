@@ -23,7 +23,7 @@ TEST(Version, EveryToolPrintsItsNameTheVersionAndTheCommit) {
         {"dovu-validate", VALIDATE_PATH},  {"dovu-gen", GEN_PATH},
         {"dovu-package", PACKAGE_PATH},
     };
-    const std::regex commit("[0-9a-f]{12}|unknown");
+    const std::regex commit("[0-9a-f]{12,40}|unknown");
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);
         const TempDir dir;

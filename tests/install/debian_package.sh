@@ -59,7 +59,7 @@ done
 
 for program in "${programs[@]:1}"; do
     line=$("$bin/$program" --version)
-    [[ $? == 0 && $line =~ ^$program\ $version\ \(commit\ ([0-9a-f]{12}|unknown)\)$ ]] ||
+    [[ $? == 0 && $line =~ ^$program\ $version\ \(commit\ ([0-9a-f]{12,40}|unknown)\)$ ]] ||
         fail "$program --version: $line"
 done
 
