@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <string>
 
 #include "run_program.hpp"
 
@@ -23,7 +24,12 @@ TEST(Version, EveryToolPrintsItsNameTheVersionAndTheCommit) {
         {"dovu-validate", VALIDATE_PATH},  {"dovu-gen", GEN_PATH},
         {"dovu-package", PACKAGE_PATH},
     };
-    const std::regex commit("[0-9a-f]{12,40}|unknown");
+    const auto is_commit = [](const std::string& id) {
+        const bool hex = std::all_of(id.begin(), id.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
+        return id == "unknown" || (hex && id.size() >= 12 && id.size() <= 40);
+    };
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);
         const TempDir dir;
@@ -33,7 +39,7 @@ TEST(Version, EveryToolPrintsItsNameTheVersionAndTheCommit) {
         const std::string start = std::string(tool.name) + " " + VERSION + " (commit ";
         ASSERT_TRUE(run.out.starts_with(start) && run.out.ends_with(")\n")) << run.out;
         const std::string id = run.out.substr(start.size(), run.out.size() - start.size() - 2);
-        EXPECT_TRUE(std::regex_match(id, commit)) << id;
+        EXPECT_TRUE(is_commit(id)) << id;
     }
 }
 
