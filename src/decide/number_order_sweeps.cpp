@@ -201,6 +201,8 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
             --still_labeled;
             ++scans;
             const std::int64_t Du = D[u];
+            // An edge back to the variable u's bound came from closes a cycle of two parents.
+            const std::int32_t above = parent[u];
             const std::int32_t end = graph.first[u + 1];
             work += end - graph.first[u] + 1;
             for (std::int32_t i = graph.first[u]; i < end; ++i) {
@@ -215,6 +217,9 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
                 }
                 D[v] = bound;
                 parent[v] = u;
+                if (v == above) {
+                    return {cycle_among(), round + 1};
+                }
                 if (labeled[v] == 0) {
                     labeled[v] = 1;
                     ++still_labeled;
