@@ -32,21 +32,28 @@ enum Mark : unsigned char {
 // what it leads to waits for the next one, so that corrections that follow one another down
 // long paths travel together, as in FIFO, rather than one whole pass each. Constraints back
 // onto the search path are ignored: the order only speeds the passes up, and a negative
-// cycle is caught by the tree. While hubs wait, the search neither places them nor goes
-// through them.
+// cycle is caught by the tree, or here already where an edge back onto the path plainly
+// closes one, which stops the search. While hubs wait, the search neither places them nor
+// goes through them.
 class PassOrder {
 public:
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    // `first_pass` says that it is the component's first. Returns its work.
+    // `first_pass` says that it is the component's first. Returns its work. Stops at the
+    // first negative cycle it closes, left in cycle().
     std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
                        const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
                        bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
                        std::vector<std::int32_t>& order);
 
+    // The edges of the negative cycle the last build closed, in the order it runs; empty if
+    // none.
+    const std::vector<TailAndEdge>& cycle() const { return cycle_; }
+
 private:
     struct Step {
         std::int32_t vertex;
         std::int32_t next_edge;
+        bool entered_strictly;  // by an edge that improves the vertex's bound now
     };
 
     // Whether the root improves a bound of the component; adds to `work`.
@@ -55,7 +62,14 @@ private:
                      LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
                      std::int64_t& work);
 
+    // Leaves in cycle_ the cycle that the edge from the variable on top of the path to v, on
+    // it, closes.
+    void close_cycle(std::int32_t v, std::int32_t edge);
+
     std::vector<Step> path_;
+    // How many edges of the path improve a bound now.
+    std::int32_t strict_on_path_ = 0;
+    std::vector<TailAndEdge> cycle_;
 };
 
 }  // namespace dovu

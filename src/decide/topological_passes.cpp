@@ -252,6 +252,10 @@ private:
             }
             work_ += pass_order_.build(graph_, D_, tree, labeled_, first_pass, hubs_wait, marks_,
                                        order_);
+            if (!pass_order_.cycle().empty()) {
+                cycle_ = pass_order_.cycle();
+                return false;
+            }
             labeled_.clear();
             if (!scan_in_order()) {
                 return false;
