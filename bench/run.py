@@ -200,7 +200,8 @@ def times(numerator, denominator):
 @dataclasses.dataclass
 class Row:
     family: str
-    answer: str
+    answer: str  # valid or broken
+    solvable: bool
     size: str
     N: int
     M: int
@@ -216,6 +217,13 @@ class Row:
     def sizes(self):
         return f"{size_text(self.N)} / {size_text(self.M)}"
 
+    def kind(self):
+        """A valid answer settles the task when it is a solution; NO SOLUTION, or any broken
+        answer, leaves the task to be decided."""
+        if self.answer == "broken":
+            return "broken"
+        return "solution" if self.solvable else "NO SOLUTION"
+
 
 TABLE_HEAD = ["| family | answer | N / M | checker | floor | checker / floor | parse-only "
               "| checker / parse-only | reference | reference / checker | feasibility | plain BF "
@@ -227,7 +235,7 @@ def table_line(row, past_limit):
     def timed(seconds):
         return ms(seconds) if seconds is not None else past_limit
 
-    return (f"| {row.family} | {row.answer} | {row.sizes()} | {ms(row.checker)} "
+    return (f"| {row.family} | {row.kind()} | {row.sizes()} | {ms(row.checker)} "
             f"| {ms(row.floor)} | {ratio(row.checker, row.floor)} | {ms(row.parse_only)} "
             f"| {ratio(row.checker, row.parse_only)} | {timed(row.reference)} "
             f"| {times(row.reference, row.checker)} | {timed(row.feasibility)} "
@@ -255,12 +263,14 @@ def measure_rows(runner, plan, answers, repeat, baseline_kib, past_limit):
         runs = repeat * {"contest": 20, "small": 10, "medium": 5}.get(size, 1)
         with tempfile.TemporaryDirectory() as directory:
             runner.generate(family, N, M, directory)
+            with open(os.path.join(directory, "dovu.out")) as valid:
+                solvable = valid.read(2) != "NO"
             fast, plain = runner.feasibility(directory)
             for answer in answers:
                 if answer == "broken":
                     break_answer(directory)
                 medians, peak = runner.in_turn(directory, runs)
-                row = Row(family, answer, size, N, M, medians["checker"],
+                row = Row(family, answer, solvable, size, N, M, medians["checker"],
                           medians["floor_reader"], medians["parse_only"],
                           medians["fifo_reference"], fast, plain, peak / 1024,
                           (baseline_kib + (32 * M + 48 * N) / 1024) / 1024)
@@ -269,9 +279,11 @@ def measure_rows(runner, plan, answers, repeat, baseline_kib, past_limit):
     return rows
 
 
-# The answers, as the page names them.
-ANSWER_TEXT = {"valid": "valid answer (settles the task)",
-               "broken": "broken answer (must be decided)"}
+# The kinds of answer, as the page names them, and their colours in the plots.
+KIND_TEXT = {"solution": "a solution, which settles the task",
+             "NO SOLUTION": "NO SOLUTION, which leaves the task to be decided",
+             "broken": "a broken answer, which leaves the task to be decided"}
+KIND_COLOUR = {"solution": "tab:blue", "NO SOLUTION": "tab:purple", "broken": "tab:orange"}
 
 
 def reference_speedup(row, limit):
@@ -289,8 +301,8 @@ def summary_lines(rows, limit):
     """Per size and answer, the least and greatest checker / floor and reference / checker."""
     lines = []
     for size in dict.fromkeys(row.size for row in rows):
-        for answer in dict.fromkeys(row.answer for row in rows):
-            group = [row for row in rows if row.size == size and row.answer == answer]
+        for kind in KIND_TEXT:
+            group = [row for row in rows if row.size == size and row.kind() == kind]
             if not group:
                 continue
             by_floor = sorted(group, key=lambda row: row.checker / row.floor)
@@ -302,7 +314,7 @@ def summary_lines(rows, limit):
             def speedup(row):
                 return f"{speedup_text(*reference_speedup(row, limit))} (`{row.family}`)"
 
-            lines.append(f"- {group[0].sizes()}, {ANSWER_TEXT[answer]}: checker / floor from "
+            lines.append(f"- {group[0].sizes()}, {KIND_TEXT[kind]}: checker / floor from "
                          f"{floor_text(by_floor[0])} to {floor_text(by_floor[-1])}; "
                          f"reference / checker from {speedup(by_speedup[0])} to "
                          f"{speedup(by_speedup[-1])}.")
@@ -334,7 +346,7 @@ def worst_lines(rows, limit):
                 continue
             worst = pick(known, key=value)
             shown = speedup_text(*value(worst)) if text is None else text(value(worst))
-            cells.append(f"`{worst.family}`, {worst.answer}: {shown}")
+            cells.append(f"`{worst.family}`, {worst.kind()}: {shown}")
         lines.append(f"| {group[0].sizes()} | " + " | ".join(cells) + " |")
     return lines
 
@@ -353,13 +365,14 @@ def plot_families(rows, size, limit, path):
     # The reference decides the same task whatever the answer: its time beside the answer
     # that must be decided, or the only one measured.
     reference_answer = "broken" if "broken" in answers else answers[0]
-    bars = [(ANSWER_TEXT[answer], "tab:blue" if answer == "valid" else "tab:orange",
-             lambda row: (row.checker / row.floor, False), answer) for answer in answers]
+    bars = [(None, None, lambda row: (row.checker / row.floor, False), answer)
+            for answer in answers]
     bars.append(("FIFO reference, beside the " + reference_answer + " answer", "tab:gray",
                  lambda row: (limit / row.floor, True) if row.reference is None
                  else (row.reference / row.floor, False), reference_answer))
     height = 0.8 / len(bars)
     figure, axes = pyplot.subplots(figsize=(9, 1.2 + 0.42 * len(families)))
+    labelled = set()
     for k, (label, colour, value, answer) in enumerate(bars):
         for j, family in enumerate(families):
             row = row_of.get((family, answer))
@@ -367,9 +380,13 @@ def plot_families(rows, size, limit, path):
                 continue
             x, stopped = value(row)
             y = j + (k - (len(bars) - 1) / 2) * height
-            axes.barh(y, x, height=height, color=colour, hatch="//" if stopped else None,
-                      edgecolor="white" if stopped else colour,
-                      label=label if j == 0 else None)
+            # The checker's bars are coloured by the kind of answer.
+            name = label or KIND_TEXT[row.kind()]
+            shade = colour or KIND_COLOUR[row.kind()]
+            axes.barh(y, x, height=height, color=shade, hatch="//" if stopped else None,
+                      edgecolor="white" if stopped else shade,
+                      label=None if name in labelled else name)
+            labelled.add(name)
             axes.text(x * 1.03, y, (">" if stopped else "") + f"{x:.3g}", va="center",
                       fontsize=6.5)
     axes.set_yticks(range(len(families)), families, fontsize=8)
@@ -393,7 +410,7 @@ def plot_families(rows, size, limit, path):
                    f"the floor (hatched: stopped at {limit:.0f} s)", fontsize=9)
     axes.grid(axis="x", linewidth=0.3, alpha=0.5)
     axes.legend(fontsize=7, loc="upper center", bbox_to_anchor=(0.5, -0.35 / (1 + len(families))
-                                                                - 0.08), ncol=len(bars))
+                                                                - 0.08), ncol=2)
     figure.tight_layout()
     figure.savefig(path, dpi=110)
     pyplot.close(figure)
@@ -412,7 +429,8 @@ def plot_overview(rows, limit, path):
     families = list(dict.fromkeys(row.family for row in rows))
     answers = list(dict.fromkeys(row.answer for row in rows))
     reference_answer = "broken" if "broken" in answers else answers[0]
-    panels = [(f"checker / floor,\n{answer} answer", answer,
+    panels = [(f"checker / floor, {answer} answer" + ("\n(italic: NO SOLUTION)" if answer == "valid"
+                                                     else "\n"), answer,
                lambda row: (row.checker / row.floor, False), "Oranges") for answer in answers]
     panels.append((f"reference / checker,\n{reference_answer} answer", reference_answer,
                    lambda row: reference_speedup(row, limit), "Greens"))
@@ -423,6 +441,7 @@ def plot_overview(rows, limit, path):
     for axes, (title, answer, value, colours) in zip(all_axes[0], panels):
         grid = [[float("nan")] * len(sizes) for _ in families]
         labels = [[""] * len(sizes) for _ in families]
+        italic = [[False] * len(sizes) for _ in families]
         for i, family in enumerate(families):
             for j, size in enumerate(sizes):
                 row = row_of.get((family, size, answer))
@@ -430,6 +449,7 @@ def plot_overview(rows, limit, path):
                     x, at_least = value(row)
                     grid[i][j] = x
                     labels[i][j] = (">" if at_least else "") + f"{x:.3g}"
+                    italic[i][j] = row.kind() == "NO SOLUTION"
         # The checker's panels share one scale, so that the two answers compare by colour.
         shared = [value(row)[0] for row in rows if colours == "Oranges" or row.answer == answer]
         norm = matplotlib.colors.LogNorm(min(shared), max(shared) * 1.01)
@@ -438,7 +458,8 @@ def plot_overview(rows, limit, path):
             for j in range(len(sizes)):
                 dark = grid[i][j] == grid[i][j] and norm(grid[i][j]) > 0.6
                 axes.text(j, i, labels[i][j], ha="center", va="center", fontsize=7,
-                          color="white" if dark else "black")
+                          color="white" if dark else "black",
+                          fontstyle="italic" if italic[i][j] else "normal")
         axes.set_xticks(range(len(sizes)),
                         [f"{size_text(SIZES[size][0])} /\n{size_text(SIZES[size][1])}"
                          for size in sizes], fontsize=7)
@@ -532,10 +553,11 @@ Bellman-Ford (passes in table order with early stop, as many as there are named 
 is the checker's; the budget is 32 bytes a constraint and 48 a variable over the checker's
 peak on a trivial task ({baseline:.1f} MiB in this run).
 
-Two answers per task. The valid one settles the task by itself: a solution proves that
-there is one, so the checker searches nothing. The broken one leaves the task to be decided:
-the valid values with one changed so that the last constraint between two variables fails,
-or N zeros where `NO SOLUTION` is due.
+Two answers per task, and three kinds of them. The valid answer is a solution, which
+settles the task by itself (a solution proves that there is one, so the checker searches
+nothing), or `NO SOLUTION`, which leaves the task to be decided. The broken answer always
+leaves it to be decided: the valid values with one changed so that the last constraint
+between two variables fails, or N zeros where `NO SOLUTION` is due.
 
 The timings of one page are comparable with each other; pages written on other days or
 machines are not, since a shared machine's load moves every run. To compare two builds, run
@@ -543,7 +565,7 @@ them in one process or in turns, as the runner does with its four programs.
 
 ## Summary
 
-The least and greatest ratios for each size and answer:
+The least and greatest ratios for each size and kind of answer:
 
 {summary}
 
