@@ -584,8 +584,8 @@ task, the answer that must be decided, and the FIFO reference beside them.
 
 ## Reading the results
 
-A valid answer settles the task, so the checker then spends little beyond its reading;
-where it must decide, the rest is the decision. At the contest size the whole run takes a
+A solution settles the task, so the checker then spends little beyond its reading; where
+it must decide, the rest is the decision. At the contest size the whole run takes a
 few milliseconds, and starting the process and the search's fixed costs weigh most.
 
 The reference is at its best where FIFO order suits the task (tasks without cycles,
@@ -614,9 +614,7 @@ How the checker decides, stage by stage: [decision.md](decision.md).
 
 ## The families
 
-The families `generate_task --list` prints, as `dovu-gen --list` describes them; the long
-grids and the families after them are built against the passes' fallback, each numbered and
-listed at random.
+The families `generate_task --list` prints, as `dovu-gen --list` describes them.
 
 {families}
 
