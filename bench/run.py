@@ -173,28 +173,20 @@ def size_text(n):
 
 
 def ms(seconds):
-    if seconds is None:
-        return "-"
     value = seconds * 1e3
     return f"{value:.0f}" if value >= 10 else f"{value:.1f}" if value >= 1 else f"{value:.2f}"
 
 
-def quotient(numerator, denominator):
-    return None if numerator is None or denominator is None else numerator / denominator
-
-
 def ratio(numerator, denominator):
-    value = quotient(numerator, denominator)
-    return "-" if value is None else f"{value:.2f}"
+    return "-" if numerator is None or denominator is None else f"{numerator / denominator:.2f}"
 
 
 def times_text(value):
     return f"{value:.0f}x" if value >= 10 else f"{value:.1f}x"
 
 
-def times(numerator, denominator):
-    value = quotient(numerator, denominator)
-    return "-" if value is None else times_text(value)
+def speedup_text(value, at_least):
+    return ("> " if at_least else "") + times_text(value)
 
 
 @dataclasses.dataclass
@@ -231,15 +223,19 @@ TABLE_HEAD = ["| family | answer | N / M | checker | floor | checker / floor | p
               "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
 
 
-def table_line(row, past_limit):
+def table_line(row, limit):
     def timed(seconds):
-        return ms(seconds) if seconds is not None else past_limit
+        return ms(seconds) if seconds is not None else f"> {limit:.0f} s"
 
-    return (f"| {row.family} | {row.kind()} | {row.sizes()} | {ms(row.checker)} "
-            f"| {ms(row.floor)} | {ratio(row.checker, row.floor)} | {ms(row.parse_only)} "
+    def lead(slower, faster):
+        found = lead_of(slower, faster, limit)
+        return "-" if found is None else speedup_text(*found)
+
+    return (f"| {row.family} | {row.kind()} | {row.sizes()} | {timed(row.checker)} "
+            f"| {timed(row.floor)} | {ratio(row.checker, row.floor)} | {timed(row.parse_only)} "
             f"| {ratio(row.checker, row.parse_only)} | {timed(row.reference)} "
-            f"| {times(row.reference, row.checker)} | {timed(row.feasibility)} "
-            f"| {timed(row.plain)} | {times(row.plain, row.feasibility)} "
+            f"| {lead(row.reference, row.checker)} | {timed(row.feasibility)} "
+            f"| {timed(row.plain)} | {lead(row.plain, row.feasibility)} "
             f"| {row.peak_mib:.1f} | {row.budget_mib:.1f} |")
 
 
@@ -253,7 +249,7 @@ def plan_of(args, runner):
                    if family.startswith(LONG_FAMILY_PREFIX)]
 
 
-def measure_rows(runner, plan, answers, repeat, baseline_kib, past_limit):
+def measure_rows(runner, plan, answers, repeat, baseline_kib, limit):
     rows = []
     print("\n".join(TABLE_HEAD))
     for size, family in plan:
@@ -275,7 +271,7 @@ def measure_rows(runner, plan, answers, repeat, baseline_kib, past_limit):
                           medians["fifo_reference"], fast, plain, peak / 1024,
                           (baseline_kib + (32 * M + 48 * N) / 1024) / 1024)
                 rows.append(row)
-                print(table_line(row, past_limit), flush=True)
+                print(table_line(row, limit), flush=True)
     return rows
 
 
@@ -286,38 +282,48 @@ KIND_TEXT = {"solution": "a solution, which settles the task",
 KIND_COLOUR = {"solution": "tab:blue", "NO SOLUTION": "tab:purple", "broken": "tab:orange"}
 
 
+def lead_of(slower, faster, limit):
+    """How many times faster, and whether that is only a lower bound, the slower one stopped
+    at the limit; None when the faster one was stopped too."""
+    if faster is None:
+        return None
+    if slower is None:
+        return limit / faster, True
+    return slower / faster, False
+
+
 def reference_speedup(row, limit):
-    """reference / checker, and whether it is only a lower bound (the reference stopped)."""
-    if row.reference is None:
-        return limit / row.checker, True
-    return row.reference / row.checker, False
+    return lead_of(row.reference, row.checker, limit)
 
 
-def speedup_text(value, at_least):
-    return ("> " if at_least else "") + times_text(value)
+def span(ordered, text):
+    """The least and the greatest of rows in order, or the one row."""
+    if len(ordered) == 1:
+        return text(ordered[0])
+    return f"from {text(ordered[0])} to {text(ordered[-1])}"
 
 
 def summary_lines(rows, limit):
-    """Per size and answer, the least and greatest checker / floor and reference / checker."""
+    """Per size and kind of answer, the least and greatest checker / floor and
+    reference / checker."""
+    def over_floor(row):
+        return row.checker / row.floor
+
+    def speedup(row):
+        return reference_speedup(row, limit)[0]
+
     lines = []
     for size in dict.fromkeys(row.size for row in rows):
         for kind in KIND_TEXT:
             group = [row for row in rows if row.size == size and row.kind() == kind]
             if not group:
                 continue
-            by_floor = sorted(group, key=lambda row: row.checker / row.floor)
-            by_speedup = sorted(group, key=lambda row: reference_speedup(row, limit)[0])
-
-            def floor_text(row):
-                return f"{row.checker / row.floor:.2f} (`{row.family}`)"
-
-            def speedup(row):
-                return f"{speedup_text(*reference_speedup(row, limit))} (`{row.family}`)"
-
-            lines.append(f"- {group[0].sizes()}, {KIND_TEXT[kind]}: checker / floor from "
-                         f"{floor_text(by_floor[0])} to {floor_text(by_floor[-1])}; "
-                         f"reference / checker from {speedup(by_speedup[0])} to "
-                         f"{speedup(by_speedup[-1])}.")
+            floor_span = span(sorted(group, key=over_floor),
+                              lambda row: f"{over_floor(row):.2f} (`{row.family}`)")
+            speedup_span = span(sorted(group, key=speedup), lambda row: (
+                f"{speedup_text(*reference_speedup(row, limit))} (`{row.family}`)"))
+            lines.append(f"- {group[0].sizes()}, {KIND_TEXT[kind]}: checker / floor "
+                         f"{floor_span}; reference / checker {speedup_span}.")
     return lines
 
 
@@ -330,8 +336,8 @@ def worst_lines(rows, limit):
         ("checker / parse-only", max, lambda row: row.checker / row.parse_only,
          lambda v: f"{v:.2f}"),
         ("reference / checker", min, lambda row: reference_speedup(row, limit), None),
-        ("plain / feasibility", min, lambda row: quotient(row.plain, row.feasibility),
-         times_text),
+        ("plain / feasibility", min, lambda row: lead_of(row.plain, row.feasibility, limit),
+         None),
         ("peak / budget", max, lambda row: row.peak_mib / row.budget_mib, lambda v: f"{v:.2f}"),
     ]
     lines = ["| N / M | " + " | ".join(name for name, _, _, _ in columns) + " |",
@@ -549,9 +555,10 @@ the same load, and the medians of their wall times are shown, in ms:
 
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables).
-`> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run). Peak memory
-is the checker's; the budget is 32 bytes a constraint and 48 a variable over the checker's
-peak on a trivial task ({baseline:.1f} MiB in this run).
+`> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run), and a lead
+over it such as `> 40x` is the least it can be. Peak memory is the checker's; the budget is
+32 bytes a constraint and 48 a variable over the checker's peak on a trivial task
+({baseline:.1f} MiB in this run).
 
 Two answers per task, and three kinds of them. The valid answer is a solution, which
 settles the task by itself (a solution proves that there is one, so the checker searches
@@ -640,13 +647,13 @@ second. The runner does not run them.
 """
 
 
-def page_text(args, rows, baseline_kib, plots, compile_lines, descriptions, page, plot_folder):
-    past_limit = f"> {args.limit:.0f} s"
+def page_text(args, rows, compared, baseline_kib, plots, compile_lines, descriptions, page,
+              plot_folder):
     tables = []
     for size in dict.fromkeys(row.size for row in rows):
         N, M = SIZES[size]
         tables.append(f"### {size}: N / M = {size_text(N)} / {size_text(M)}\n")
-        tables.append("\n".join(TABLE_HEAD + [table_line(row, past_limit) for row in rows
+        tables.append("\n".join(TABLE_HEAD + [table_line(row, args.limit) for row in rows
                                               if row.size == size]) + "\n")
     families = list(dict.fromkeys(row.family for row in rows))
     family_lines = ["| family | what it is |", "|---|---|"]
@@ -654,8 +661,9 @@ def page_text(args, rows, baseline_kib, plots, compile_lines, descriptions, page
     folder = os.path.relpath(plot_folder, os.path.dirname(os.path.abspath(page)))
     plot_lines = [f"![{title}]({folder}/{name})" for title, name in plots]
     return PAGE.format(header=header_line(args.build, page, plot_folder), limit=args.limit,
-                       baseline=baseline_kib / 1024, summary="\n".join(summary_lines(
-                           rows, args.limit)), worst="\n".join(worst_lines(rows, args.limit)),
+                       baseline=baseline_kib / 1024,
+                       summary="\n".join(summary_lines(compared, args.limit)),
+                       worst="\n".join(worst_lines(compared, args.limit)),
                        plots="\n\n".join(plot_lines), tables="\n".join(tables),
                        families="\n".join(family_lines), compile="\n".join(compile_lines))
 
@@ -667,17 +675,22 @@ def write_page(args, runner, rows, baseline_kib):
     # The page is written whole: plots of sizes no longer run must not linger.
     for old in glob.glob(os.path.join(plot_folder, "*.png")):
         os.remove(old)
-    plots = [("every family and size at a glance", "overview.png")]
-    plot_overview(rows, args.limit, os.path.join(plot_folder, "overview.png"))
-    for size in dict.fromkeys(row.size for row in rows):
+    # A checker or floor stopped at the limit leaves no ratio to summarize or draw; the
+    # tables still show it.
+    compared = [row for row in rows if row.checker is not None and row.floor is not None]
+    plots = []
+    if compared:
+        plots.append(("every family and size at a glance", "overview.png"))
+        plot_overview(compared, args.limit, os.path.join(plot_folder, "overview.png"))
+    for size in dict.fromkeys(row.size for row in compared):
         name = f"checker-over-floor-{size}.png"
-        plot_families(rows, size, args.limit, os.path.join(plot_folder, name))
+        plot_families(compared, size, args.limit, os.path.join(plot_folder, name))
         N, M = SIZES[size]
         plots.append((f"checker / floor by family at {size_text(N)} / {size_text(M)}", name))
     compile_lines = compile_time.table(3, "g++", os.path.join(runner.bin, "dovu-package"))
     with open(page, "w") as out:
-        out.write(page_text(args, rows, baseline_kib, plots, compile_lines, runner.descriptions(),
-                            page, plot_folder))
+        out.write(page_text(args, rows, compared, baseline_kib, plots, compile_lines,
+                            runner.descriptions(), page, plot_folder))
 
 
 def main():
@@ -701,8 +714,7 @@ def main():
     answers = ["valid", "broken"] if args.answer == "both" else [args.answer]
     baseline = runner.baseline_kib(args.repeat)
     print(f"checker on a trivial task: {baseline / 1024:.1f} MiB peak", file=sys.stderr)
-    rows = measure_rows(runner, plan_of(args, runner), answers, args.repeat, baseline,
-                        f"> {args.limit:.0f} s")
+    rows = measure_rows(runner, plan_of(args, runner), answers, args.repeat, baseline, args.limit)
     if args.write:
         write_page(args, runner, rows, baseline)
 
