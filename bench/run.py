@@ -556,7 +556,7 @@ the same load, and the medians of their wall times are shown, in ms:
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables).
 `> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run), and a lead
-over it such as `> 40x` is the least it can be. Peak memory is the checker's; the budget is
+over it, `> Nx`, is the least it can be. Peak memory is the checker's; the budget is
 32 bytes a constraint and 48 a variable over the checker's peak on a trivial task
 ({baseline:.1f} MiB in this run).
 
