@@ -6,7 +6,7 @@ Prints a Markdown table of medians over R runs, taken in turn, of what dovu-pack
 the single-file testlib checker as `g++ -O2 file.cpp` builds it and as DMOJ builds a bridged
 checker, the ICPC output validator's sources compiled one by one from its flat directory,
 and the floor: a file holding only the standard includes of the single file, which no
-checker using them can go below. bench/run.py --write puts the same table on its page.
+checker using them can go below.
 """
 import argparse
 import os
@@ -27,16 +27,22 @@ def cpu_seconds(command, cwd):
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
-def table(repeat, cxx, package):
-    """The Markdown table's lines."""
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--cxx", default="g++")
+    parser.add_argument("--package", default=os.path.join(ROOT, "build", "bin", "dovu-package"))
+    args = parser.parse_args()
     with tempfile.TemporaryDirectory() as work:
-        subprocess.run([package, "--testlib-checker", os.path.join(work, "checker.cpp")],
+        package = [args.package]
+        subprocess.run(package + ["--testlib-checker", os.path.join(work, "checker.cpp")],
                        check=True)
-        subprocess.run([package, "--output-validator", os.path.join(work, "flat")], check=True)
+        subprocess.run(package + ["--output-validator", os.path.join(work, "flat")], check=True)
         with open(os.path.join(work, "checker.cpp")) as single:
             includes = sorted(set(re.findall(r"^#include <[^>]+>$", single.read(), re.M)))
         with open(os.path.join(work, "floor.cpp"), "w") as floor:
             floor.write("\n".join(includes) + "\nint main() {}\n")
+        cxx = args.cxx
         builds = [
             ("single file, `g++ -O2`", f"{cxx} -O2 checker.cpp -o checker", work),
             ("single file, DMOJ (`-std=c++20 -march=native`)",
@@ -45,27 +51,18 @@ def table(repeat, cxx, package):
             ("output validator's flat sources one by one, `g++ -O2 -c`",
              f"for f in *.cpp; do {cxx} -O2 -c $f -o /dev/null || exit 1; done",
              os.path.join(work, "flat")),
-            ("single file, `g++ -O0`", f"{cxx} -O0 checker.cpp -o checker", work),
             ("floor: the standard includes alone", f"{cxx} -O2 floor.cpp -o floor", work),
         ]
         times = {name: [] for name, _, _ in builds}
-        for _ in range(repeat):
+        for _ in range(args.repeat):
             for name, command, cwd in builds:
                 times[name].append(cpu_seconds(command, cwd))
-    version = subprocess.run([cxx, "-dumpfullversion"], check=True,
+    version = subprocess.run([args.cxx, "-dumpfullversion"], check=True,
                              stdout=subprocess.PIPE, text=True).stdout.strip()
-    lines = [f"| build ({cxx} {version}, median of {repeat}) | CPU s |", "|---|---|"]
-    lines += [f"| {name} | {statistics.median(times[name]):.2f} |" for name, _, _ in builds]
-    return lines
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--repeat", type=int, default=5)
-    parser.add_argument("--cxx", default="g++")
-    parser.add_argument("--package", default=os.path.join(ROOT, "build", "bin", "dovu-package"))
-    args = parser.parse_args()
-    print("\n".join(table(args.repeat, args.cxx, args.package)))
+    print(f"| build ({args.cxx} {version}, median of {args.repeat}) | CPU s |")
+    print("|---|---|")
+    for name, _, _ in builds:
+        print(f"| {name} | {statistics.median(times[name]):.2f} |")
 
 
 if __name__ == "__main__":

@@ -33,8 +33,6 @@ import subprocess
 import sys
 import tempfile
 
-import compile_time
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
@@ -634,9 +632,8 @@ tables):
 {compile}
 
 One file parses the standard headers once instead of once per source. Of the rest, much is
-optimisation (compare `-O0`): the largest functions are the messages, chains of
-`std::string` concatenations that are inlined, and the copies and visits of the verdict
-variant.
+optimisation, of the largest functions above all: the messages, chains of `std::string`
+concatenations that are inlined, and the copies and visits of the verdict variant.
 
 ## Microbenchmarks
 
@@ -687,7 +684,10 @@ def write_page(args, runner, rows, baseline_kib):
         plot_families(compared, size, args.limit, os.path.join(plot_folder, name))
         N, M = SIZES[size]
         plots.append((f"checker / floor by family at {size_text(N)} / {size_text(M)}", name))
-    compile_lines = compile_time.table(3, "g++", os.path.join(runner.bin, "dovu-package"))
+    compile_lines = subprocess.run(
+        [sys.executable, os.path.join(HERE, "compile_time.py"), "--repeat", "3", "--package",
+         os.path.join(runner.bin, "dovu-package")], check=True, stdout=subprocess.PIPE,
+        text=True).stdout.splitlines()
     with open(page, "w") as out:
         out.write(page_text(args, rows, compared, baseline_kib, plots, compile_lines,
                             runner.descriptions(), page, plot_folder))
