@@ -19,26 +19,31 @@ bool refused(const std::variant<FileSource, ReadFailure>& opened) {
     return failure != nullptr && failure->cause == ReadFailure::Cause::unreadable_file;
 }
 
-// A descriptor open before the program looks is the judge's, through whichever name or link
-// the answer reaches it; one opened later, and other files, are not.
-TEST(InheritedDescriptors, RefuseAnAnswerThatIsAFileHeldAtStart) {
+// A descriptor open before the program looks is the judge's, and a link to it is refused;
+// the file by its own name is not, for a judge may hold the contestant's output open, and
+// neither is a descriptor opened later.
+TEST(InheritedDescriptors, RefuseALinkToAFileHeldAtStart) {
     const test_support::TempDir dir;
-    dir.write("jury.ans", "0 -1 0\n");
+    dir.write("held", "0 -1 0\n");
     dir.write("out", "0 -1 0\n");
-    fs::create_hard_link(dir.path() / "jury.ans", dir.path() / "hard");
-    const int held = ::open((dir.path() / "jury.ans").c_str(), O_RDONLY | O_CLOEXEC);
+    fs::create_symlink("held", dir.path() / "link");
+    const int held = ::open((dir.path() / "held").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     const InheritedDescriptors judges = InheritedDescriptors::of_this_process();
-    const std::string through_fd = "/proc/self/fd/" + std::to_string(held);
-    EXPECT_TRUE(refused(open_answer(through_fd.c_str(), judges)));
-    EXPECT_TRUE(refused(open_answer((dir.path() / "hard").c_str(), judges)));
-    EXPECT_FALSE(refused(open_answer((dir.path() / "out").c_str(), judges)));
-    ::close(held);
-
     const int later = ::open((dir.path() / "out").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(later, 0);
-    const std::string later_fd = "/proc/self/fd/" + std::to_string(later);
-    EXPECT_FALSE(refused(open_answer(later_fd.c_str(), judges)));
+    const struct {
+        std::string path;
+        bool refused;
+    } cases[] = {
+        {"/proc/self/fd/" + std::to_string(held), true},   {(dir.path() / "link").string(), true},
+        {(dir.path() / "held").string(), false},           {(dir.path() / "out").string(), false},
+        {"/proc/self/fd/" + std::to_string(later), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refused(open_answer(c.path.c_str(), judges)), c.refused) << c.path;
+    }
+    ::close(held);
     ::close(later);
 }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace dovu {
 
@@ -16,7 +18,7 @@ InheritedDescriptors InheritedDescriptors::of_this_process() {
     return {};
 }
 
-bool InheritedDescriptors::hold_file_of(int) const {
+bool InheritedDescriptors::lead_to(const char*, const FileSource&) const {
     return false;
 }
 
@@ -33,14 +35,33 @@ namespace {
 // system call.
 constexpr int descriptors_looked_at = 1024;
 
+// Regular files only: no other kind is ever opened to be judged.
+std::optional<FileId> id_of(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileId{static_cast<unsigned long long>(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino)};
+}
+
+std::optional<FileId> id_of_descriptor(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? id_of(info) : std::nullopt;
+}
+
 }  // namespace
 
 InheritedDescriptors InheritedDescriptors::of_this_process() {
     InheritedDescriptors inherited;
+    const auto add = [&inherited](int fd) {
+        if (const auto id = id_of_descriptor(fd)) {
+            inherited.files_.push_back(*id);
+        }
+    };
     DIR* listing = ::opendir("/proc/self/fd");
     if (listing == nullptr) {
         for (int fd = 0; fd < descriptors_looked_at; ++fd) {
-            inherited.add(fd);
+            add(fd);
         }
         return inherited;
     }
@@ -49,42 +70,28 @@ InheritedDescriptors InheritedDescriptors::of_this_process() {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
         if (end != entry->d_name && *end == '\0' && fd != own) {
-            inherited.add(static_cast<int>(fd));
+            add(static_cast<int>(fd));
         }
     }
     ::closedir(listing);
     return inherited;
 }
 
-void InheritedDescriptors::add(int fd) {
-    struct stat info {};
-    // Only a regular file is ever opened as an answer, so the rest need no keeping.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        files_.push_back({static_cast<unsigned long long>(info.st_dev),
-                          static_cast<unsigned long long>(info.st_ino)});
-    }
-}
-
-bool InheritedDescriptors::hold_file_of(int fd) const {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+bool InheritedDescriptors::lead_to(const char* path, const FileSource& file) const {
+    const auto opened = id_of_descriptor(file.descriptor());
+    if (!opened || std::find(files_.begin(), files_.end(), *opened) == files_.end()) {
         return false;
     }
-    for (const FileId& file : files_) {
-        if (file.device == static_cast<unsigned long long>(info.st_dev) &&
-            file.inode == static_cast<unsigned long long>(info.st_ino)) {
-            return true;
-        }
-    }
-    return false;
+    // Not through a link when the name is itself the file.
+    struct stat named {};
+    const auto at_name = ::lstat(path, &named) == 0 ? id_of(named) : std::nullopt;
+    return !at_name || !(*at_name == *opened);
 }
 
 bool same_file(const FileSource& one, const FileSource& other) {
-    struct stat one_info {};
-    struct stat other_info {};
-    return ::fstat(one.descriptor(), &one_info) == 0 &&
-           ::fstat(other.descriptor(), &other_info) == 0 && one_info.st_dev == other_info.st_dev &&
-           one_info.st_ino == other_info.st_ino;
+    const auto one_id = id_of_descriptor(one.descriptor());
+    const auto other_id = id_of_descriptor(other.descriptor());
+    return one_id && other_id && *one_id == *other_id;
 }
 
 #endif
@@ -93,7 +100,7 @@ std::variant<FileSource, ReadFailure> open_answer(const char* path,
                                                   const InheritedDescriptors& judges) {
     auto opened = FileSource::open(path);
     if (const auto* file = std::get_if<FileSource>(&opened);
-        file != nullptr && judges.hold_file_of(file->descriptor())) {
+        file != nullptr && judges.lead_to(path, *file)) {
         return ReadFailure{ReadFailure::Cause::unreadable_file, "A file the judge holds open"};
     }
     return opened;

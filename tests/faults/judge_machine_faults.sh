@@ -125,13 +125,14 @@ fresh "$tiny" "$tiny"
 expect "checker <&-, answer /dev/stdin" 0 $'No output!\n' "" \
     'ln -sf /dev/stdin dovu.out; "$checker" <&-'
 # A link where the answer belongs to a file the judge holds open (standard input, or a
-# descriptor left open) is no output; the same files read as the judge's stay readable.
+# descriptor left open) is no output; the same files read as the judge's stay readable, and
+# so does an answer the judge holds open itself.
 for held in 'ln -sf /dev/stdin dovu.out; "$checker" <ans' \
     'ln -sf /proc/self/fd/3 dovu.out; "$checker" 3<ans'; do
     fresh
     expect "checker, answer: $held" 0 $'No output!\n' "" "$held"
 done
-for held in '"$checker" <dovu.inp' '"$checker" 3<ans'; do
+for held in '"$checker" <dovu.inp' '"$checker" 3<ans' '"$checker" <dovu.out'; do
     fresh
     expect "checker, $held" 0 "$ok_checker" "" "$held"
 done
@@ -189,7 +190,8 @@ for held in '"$testlib" in /dev/stdin ans <ans' \
     fresh
     expect "testlib: $held" 2 "" "$no_output_testlib" "$held"
 done
-for held in '"$testlib" /dev/stdin out ans <in' '"$testlib" in out ans 3<ans'; do
+for held in '"$testlib" /dev/stdin out ans <in' '"$testlib" in out ans 3<ans' \
+    '"$testlib" in out ans <out'; do
     fresh
     expect "testlib: $held" 0 "" "$ok_testlib" "$held"
 done
@@ -270,7 +272,8 @@ for held in '"$cms" in ans /dev/stdin <ans' \
     fresh
     expect "cms: $held" 0 $'0.0\n' "$no_output_cms" "$held"
 done
-for held in '"$cms" /dev/stdin ans out <in' '"$cms" in ans out 3<ans'; do
+for held in '"$cms" /dev/stdin ans out <in' '"$cms" in ans out 3<ans' \
+    '"$cms" in ans out 3<out'; do
     fresh
     expect "cms: $held" 0 $'1.0\n' "$ok_cms" "$held"
 done
