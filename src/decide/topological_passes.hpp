@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "adjacency.hpp"
-#include "feasibility.hpp"
+#include "feasibility_result.hpp"
 #include "fifo_bellman_ford.hpp"
 #include "task.hpp"
 
