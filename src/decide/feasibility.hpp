@@ -1,15 +1,16 @@
 #pragma once
 
-// The decision, stage by stage (docs/decision.md tells why each stage stops):
-//   adjacency.hpp            the constraints as a graph, edges by tail
-//   number_order_sweeps.hpp  1. sweeps in number order, stopped by sweep_stop_rules.hpp
-//   topological_passes.hpp   2. components in topological order (component_graph.hpp,
-//                               strong_components.hpp, loose_edges.hpp), each settled
-//                               by distance (search_by_distance.hpp) or by passes
-//                               (component_passes.hpp, pass_order.hpp)
-//   fifo_bellman_ford.hpp    3. FIFO Bellman-Ford from where the passes ran out of work
-//   cycle_constraints.hpp    a negative cycle's edges back to constraint numbers
-//   feasibility_result.hpp   what all stages return
+// The decision, stage by stage; docs/decision.md tells what each does and when it stops.
+//      adjacency.hpp            the constraints as a graph, edges by tail
+//   1. number_order_sweeps.hpp  sweeps in number order, stopped by sweep_stop_rules.hpp
+//   2. topological_passes.hpp   the components in topological order: component_graph.hpp,
+//                               strong_components.hpp, loose_edges.hpp; over passes_state.hpp
+//                               each is settled alone, by distance (search_by_distance.hpp,
+//                               bound_heap.hpp) or by passes (component_passes.hpp,
+//                               pass_order.hpp, shortest_path_tree.hpp)
+//   3. fifo_bellman_ford.hpp    FIFO Bellman-Ford from where the passes ran out of work
+//      cycle_constraints.hpp    a negative cycle's edges back to constraint numbers
+//      feasibility_result.hpp   what every stage returns
 
 #include <cstdint>
 #include <vector>

@@ -13,7 +13,8 @@ namespace dovu {
 // variable that improved since it was last scanned: cheap while they settle the bounds
 // quickly, as they do when constraints mostly run along the numbering. Returns the decision
 // when every constraint holds or the parents of the bounds close a negative cycle; nothing
-// when the sweeps stop paying off, by the rules of sweep_stop_rules.hpp.
+// when the sweeps stop paying off, by the rules of sweep_stop_rules.hpp, stated in
+// docs/decision.md.
 struct SweepOutcome {
     std::optional<Feasibility> decided;
     int sweeps = 0;  // how many were made
