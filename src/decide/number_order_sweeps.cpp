@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t source = 0;
 
 // How many edges ahead in the sweep's direction the bound of an edge's head is asked for.
-constexpr std::int32_t edge_lookahead = 16;
+constexpr std::int32_t sweep_lookahead = 16;
 
 // The edge from u to v of least weight. A parent came by some edge u -> v, with
 // D[v] >= D[u] + its weight ever since, so the lightest such edge keeps that bound too,
@@ -80,7 +80,7 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
         return Feasibility{cycle_constraints(task, graph, cycle), {}};
     };
     // Edges are read in memory order but lead anywhere: the bound of the head of the edge
-    // `edge_lookahead` further in the sweep's direction is asked for early.
+    // `sweep_lookahead` further in the sweep's direction is asked for early.
     const auto last_edge = static_cast<std::int32_t>(graph.edges.size()) - 1;
     for (int round = 0;; ++round) {
         const bool up = round % 2 == 0;
@@ -98,8 +98,8 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
             sweep.edges_read += end - graph.first[u];
             for (std::int32_t i = graph.first[u]; i < end; ++i) {
                 const std::int32_t ahead =
-                    up ? (i < last_edge - edge_lookahead ? i + edge_lookahead : last_edge)
-                       : (i > edge_lookahead ? i - edge_lookahead : 0);
+                    up ? (i < last_edge - sweep_lookahead ? i + sweep_lookahead : last_edge)
+                       : (i > sweep_lookahead ? i - sweep_lookahead : 0);
                 __builtin_prefetch(&D[graph.edges[ahead].head]);
                 const auto [v, c] = graph.edges[i];
                 const std::int64_t bound = Du + c;

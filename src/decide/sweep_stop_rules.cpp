@@ -8,7 +8,8 @@
 namespace dovu {
 namespace {
 
-constexpr std::int32_t source = 0;
+// The parent of a bound still 0, which came from the source: no variable.
+constexpr std::int32_t no_parent = 0;
 
 // A dozen sweeps' work settles the tasks the sweeps suit; the passes take over at no loss
 // after that.
@@ -73,9 +74,9 @@ bool parents_deeper_than(const LargeVector<std::int32_t>& parent, std::int32_t s
         std::int32_t taken = 0;
         std::int32_t turned = 0;
         bool rising = false;
-        while (v != source && taken <= steps) {
+        while (v != no_parent && taken <= steps) {
             const std::int32_t next = parent[v];
-            if (next != source && taken > 0 && (next > v) != rising) {
+            if (next != no_parent && taken > 0 && (next > v) != rising) {
                 ++turned;
             }
             rising = next > v;
