@@ -1,5 +1,6 @@
 // dovu-gen FAMILY SEED NAME [--n N] [--m M]
 // dovu-gen --list
+// dovu-gen --version
 //
 // Writes a test of the family: the task into NAME.in and its jury answer, as dovu-solve
 // writes it, into NAME.ans. The same family, seed and size always give the same test; the
@@ -20,8 +21,9 @@
 #include <variant>
 
 #include "standard_streams.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_families.hpp"
+#include "version.hpp"
 #include "write_test.hpp"
 
 namespace {
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dovu-gen: cannot open /dev/null onto a closed standard stream\n");
         return 1;
     }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-gen");
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
         list_families();
         return 0;
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string error = dovu::write_test(
-            request->name, dovu::bench::task_text(std::get<dovu::Task>(generated)));
+            request->name, dovu::generate::task_text(std::get<dovu::Task>(generated)));
         if (!error.empty()) {
             std::fprintf(stderr, "dovu-gen: %s\n", error.c_str());
             return 1;

@@ -74,17 +74,16 @@ struct HugePageAllocator {
     friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) {
         return true;
     }
+    // C++17 does not derive it from ==, and libc++'s containers ask for it.
+    friend bool operator!=(const HugePageAllocator&, const HugePageAllocator&) {
+        return false;
+    }
 
 private:
     static std::size_t rounded(std::size_t n) {
         return (n * sizeof(T) + huge_page - 1) / huge_page * huge_page;
     }
 };
-
-// Lookahead, in edges or constraints, at which the memory an upcoming step needs in such an
-// array is asked for early: the steps are cheap and their memory is anywhere, so this hides
-// most misses.
-inline constexpr std::int32_t lookahead = 16;
 
 // A vector for per-variable or per-constraint data of a large task.
 template <typename T>
