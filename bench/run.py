@@ -88,12 +88,14 @@ class Runner:
 
     def in_turn(self, directory, repeat):
         """Median seconds of each program (None past the limit), run in turn so that all see
-        the same load on the machine, and the checker's largest peak KiB."""
+        the same load on the machine, and the checker's largest peak KiB. A program whose runs
+        have taken the limit in all is not run again: a few runs that long give a steady
+        median."""
         seconds = {program: [] for program in PROGRAMS}
         peak = 0
         for _ in range(repeat):
             for program in PROGRAMS:
-                if None in seconds[program]:
+                if None in seconds[program] or sum(seconds[program]) >= self.limit:
                     continue
                 time, kib = self.timed(program, directory)
                 seconds[program].append(time)
@@ -554,7 +556,8 @@ the same load, and the medians of their wall times are shown, in ms:
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables).
 `> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run), and a lead
-over it, `> Nx`, is the least it can be. Peak memory is the checker's; the budget is
+over it, `> Nx`, is the least it can be; a program whose runs have taken that long in all is
+not run again for that row. Peak memory is the checker's; the budget is
 32 bytes a constraint and 48 a variable over the checker's peak on a trivial task
 ({baseline:.1f} MiB in this run).
 
