@@ -1,6 +1,6 @@
 // dovu-package DIR [--format icpc]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
-// dovu-package --testlib-checker FILE
+// dovu-package --testlib-checker FILE | --testlib-validator FILE | --testlib-generator FILE
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
 // empty, in the ICPC problem package format (Kattis, DOMjudge): problem.yaml with custom
@@ -8,8 +8,9 @@
 // input and output validators as sources that the judge system builds, a reference solution
 // and two wrong ones. For a package made some other way, the options write one part of it
 // into DIR: a validator's sources side by side with the script that builds them, or the
-// submissions' folders. --testlib-checker writes checker-testlib as one source file that a
-// bare `g++ -O2 FILE` builds, for the systems that compile a single checker file.
+// submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator write
+// checker-testlib, validator-testlib and generator-testlib as one source file each that a
+// bare `g++ -O2 FILE` builds, for the systems that compile a single file a program.
 //
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
@@ -29,11 +30,24 @@ constexpr const char* usage =
     "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
     "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
     "       dovu-package --submissions DIR            accepted/ and wrong_answer/\n"
-    "       dovu-package --testlib-checker FILE       checker-testlib as one source file\n";
+    "       dovu-package --testlib-checker FILE       checker-testlib as one source file\n"
+    "       dovu-package --testlib-validator FILE     validator-testlib as one source file\n"
+    "       dovu-package --testlib-generator FILE     generator-testlib as one source file\n";
 
 struct Part {
     std::string_view option;
     std::string_view folder;  // within a complete package
+};
+
+struct SingleSource {
+    std::string_view option;
+    std::string_view main;
+};
+
+constexpr SingleSource single_sources[] = {
+    {"--testlib-checker", "src/checker/testlib_main.cpp"},
+    {"--testlib-validator", "src/jury/testlib_validator_main.cpp"},
+    {"--testlib-generator", "src/jury/testlib_generator_main.cpp"},
 };
 
 constexpr Part parts[] = {
@@ -54,8 +68,10 @@ std::optional<std::string> write(int argc, char** argv) {
     if (argc != 3) {
         return std::nullopt;
     }
-    if (first == "--testlib-checker") {
-        return dovu::write_testlib_checker(argv[2]);
+    for (const auto& [option, main] : single_sources) {
+        if (first == option) {
+            return dovu::write_single_source(main, argv[2]);
+        }
     }
     for (const auto& [option, folder] : parts) {
         if (first == option) {

@@ -95,12 +95,12 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     return write_files(dir, in_folder);
 }
 
-std::string write_testlib_checker(const std::string& file) {
+std::string write_single_source(std::string_view main, const std::string& file) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(file, error))) {
         return file + " exists already";
     }
-    const auto sources = flat_sources(embedded_files(), "src/checker/testlib_main.cpp");
+    const auto sources = flat_sources(embedded_files(), main);
     if (const auto* missing = std::get_if<std::string>(&sources)) {
         return *missing;
     }

@@ -15,8 +15,8 @@ std::string write_package(const std::string& dir);
 // not, or nothing.
 std::string write_package_folder(std::string_view folder, const std::string& dir);
 
-// Writes checker-testlib as one self-contained source into `file`, which must not exist.
-// Why it could not, or nothing.
-std::string write_testlib_checker(const std::string& file);
+// Writes the program whose main file is `main` (e.g. "src/checker/testlib_main.cpp") as one
+// self-contained source into `file`, which must not exist. Why it could not, or nothing.
+std::string write_single_source(std::string_view main, const std::string& file);
 
 }  // namespace dovu

@@ -21,7 +21,11 @@ Generated benchmark(Size size, std::uint64_t seed) {
 
 template <Family family>
 TestFamily benchmark_family(std::string_view description) {
-    const bool solvable = !bench::family_name(family).ends_with("negative-cycle");
+    // Written without C++20's ends_with: the generator is also one C++17 file.
+    const std::string_view name = bench::family_name(family);
+    const std::string_view unsolvable = "negative-cycle";
+    const bool solvable = name.size() < unsolvable.size() ||
+                          name.substr(name.size() - unsolvable.size()) != unsolvable;
     return {bench::family_name(family), description, solvable, contest_size, benchmark<family>};
 }
 
@@ -86,7 +90,7 @@ std::vector<TestFamily> benchmark_families() {
 
 }  // namespace
 
-std::span<const TestFamily> test_families() {
+const std::vector<TestFamily>& test_families() {
     static const std::vector<TestFamily> all = [] {
         std::vector<TestFamily> families = benchmark_families();
         const auto jury = jury_families();
@@ -97,7 +101,7 @@ std::span<const TestFamily> test_families() {
 }
 
 const TestFamily* test_family_named(std::string_view name) {
-    const auto families = test_families();
+    const auto& families = test_families();
     const auto it = std::find_if(families.begin(), families.end(),
                                  [&](const TestFamily& family) { return family.name == name; });
     return it != families.end() ? &*it : nullptr;
