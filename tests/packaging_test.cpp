@@ -214,6 +214,39 @@ TEST(SingleFileValidatorAndGenerator, BuildWithPlainGppAndKeepToTheTools) {
             EXPECT_EQ(tool.err, run.err);
         }
     }
+    // Limits written into the file hold without arguments, as Polygon runs a validator.
+    const ProgramRun written =
+        test_support::run_program(PACKAGE_PATH,
+                                  {"--testlib-validator", (dir.path() / "wide.cpp").string(),
+                                   "--max-abs-c", "40000", "--max-n", "2"},
+                                  "/");
+    ASSERT_EQ(written.exit_status, 0) << written.err;
+    ASSERT_TRUE(builds("g++ -O2 -std=gnu++17 wide.cpp -o wide", dir.path()));
+    const struct {
+        std::string test;
+        std::vector<std::string> args;
+        int exit_status;
+    } wide_cases[] = {
+        {"2 1\n1 2 40000\n", {}, 0},
+        {"2 1\n1 2 40001\n", {}, 3},
+        {test_support::solvable, {}, 3},
+        {test_support::solvable, {"--max-n", "3"}, 0},
+    };
+    for (const auto& c : wide_cases) {
+        SCOPED_TRACE(c.test);
+        dir.write("test", c.test);
+        EXPECT_EQ(test_support::run_program((dir.path() / "wide").string(), c.args, dir.path(),
+                                            dir.path() / "test")
+                      .exit_status,
+                  c.exit_status);
+    }
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"--max-abs-c"}, {"--max-n", "0"}, {"--testset", "tests"}}) {
+        std::vector<std::string> args{"--testlib-validator", (dir.path() / "bad.cpp").string()};
+        args.insert(args.end(), refused.begin(), refused.end());
+        EXPECT_EQ(test_support::run_program(PACKAGE_PATH, args, "/").exit_status, 2) << refused[0];
+        EXPECT_FALSE(fs::exists(dir.path() / "bad.cpp"));
+    }
     const std::vector<std::string> generated[] = {
         {"random", "7"},
         {"chain-renumbered", "3", "--n", "40", "--m", "90"},

@@ -5,10 +5,13 @@
 // Exit 0 when the test on standard input is valid; otherwise 3 with "FAIL <reason>" on
 // standard error, e.g. "FAIL line 3, column 5: expected a single space". Polygon passes
 // --testset and --group with a name each to validators that take them; they change nothing.
+// Polygon passes no limits, so dovu-package writes those it is given into the file, and
+// options given here come after them.
 
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "limit_options.hpp"
 #include "standard_streams.hpp"
@@ -18,11 +21,16 @@ namespace {
 
 constexpr int invalid = 3;
 
+// The limits options the file was written with.
+const std::vector<const char*> written_limits{};
+
 std::optional<dovu::InputLimits> limits_of(int argc, char** argv) {
+    std::vector<const char*> options = written_limits;
+    options.insert(options.end(), argv + 1, argv + argc);
     dovu::InputLimits limits;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string_view flag = options[i];
+        const char* value = i + 1 < options.size() ? options[i + 1] : nullptr;
         if (!(value != nullptr && (flag == "--testset" || flag == "--group")) &&
             !dovu::take_limit_option(flag, value, limits)) {
             return std::nullopt;
