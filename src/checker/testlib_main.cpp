@@ -12,6 +12,7 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -58,15 +59,6 @@ std::string xml_escaped(std::string_view text) {
     return escaped;
 }
 
-bool write_file(const char* path, const std::string& text) {
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fputs(text.c_str(), file) >= 0;
-    return std::fclose(file) == 0 && written;
-}
-
 int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     const Protocol protocol = protocol_of(judgement.result);
     std::string text;
@@ -80,7 +72,7 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     if (result_path == nullptr) {
         return std::fputs(text.c_str(), stderr) >= 0 ? protocol.exit_status : 3;
     }
-    if (!write_file(result_path, text)) {
+    if (!dovu::write_file(result_path, text).empty()) {
         std::fprintf(stderr, "FAIL cannot write the result file %s: %s\n", result_path,
                      std::strerror(errno));
         return 3;

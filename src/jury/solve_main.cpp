@@ -9,15 +9,14 @@
 // Exit status: 0 when the answer was written; 1 when the task cannot be read or is malformed
 // (the reason goes to standard error), or the answer cannot be written; 2 on bad arguments.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "solve_file.hpp"
 #include "standard_streams.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -29,13 +28,7 @@ int write_answer(const dovu::JuryAnswer& answer, bool explain) {
     if (explain) {
         std::fprintf(stderr, "%s\n", answer.explanation.c_str());
     }
-    const std::string& text = answer.text;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-        std::fflush(stdout) == 0) {
-        return 0;
-    }
-    std::fprintf(stderr, "standard output: cannot write the answer: %s\n", std::strerror(errno));
-    return 1;
+    return dovu::write_standard_output(answer.text, "answer") ? 0 : 1;
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 // Exit status: 0 when the test was written; 1 when it could not be; 2 on bad arguments or
 // a size the family has no task of.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "standard_streams.hpp"
 #include "task_families.hpp"
 #include "test_request.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -33,12 +32,7 @@ int write_test(const generate::TestRequest& request) {
         return 2;
     }
     const std::string text = dovu::bench::task_text(std::get<dovu::Task>(generated));
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "standard output: cannot write the test: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return dovu::write_standard_output(text, "test") ? 0 : 1;
 }
 
 }  // namespace

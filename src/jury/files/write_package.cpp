@@ -8,6 +8,7 @@
 #include "program_sources.hpp"
 #include "task_families.hpp"
 #include "test_plan.hpp"
+#include "write_output.hpp"
 #include "write_test.hpp"
 
 namespace dovu {
