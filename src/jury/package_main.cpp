@@ -1,6 +1,7 @@
 // dovu-package DIR [--format icpc]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
-// dovu-package --testlib-checker FILE | --testlib-validator FILE | --testlib-generator FILE
+// dovu-package --testlib-checker FILE | --testlib-generator FILE
+// dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
 // empty, in the ICPC problem package format (Kattis, DOMjudge): problem.yaml with custom
