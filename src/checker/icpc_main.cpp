@@ -1,5 +1,6 @@
 // checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] [space_change_sensitive]
 //     < team_output
+// checker-icpc --version
 //
 // The output-validator protocol of the ICPC problem package format (Kattis, DOMjudge):
 // exit 42 accepted, 43 wrong answer; feedback_dir/judgemessage.txt explains the verdict to
@@ -13,6 +14,7 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 #include "write_output.hpp"
 
 namespace {
@@ -52,6 +54,9 @@ int report(const dovu::Report& judgement, std::string feedback_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("checker-icpc");
+    }
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] "

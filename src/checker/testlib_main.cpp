@@ -1,4 +1,5 @@
 // checker-testlib <input> <output> <answer> [<result-file> [-appes]]
+// checker-testlib --version
 //
 // The testlib checker protocol: exit 0 accepted, 1 wrong answer, 2 presentation error,
 // 3 judge failure. The message goes to standard error, or to the result file when one is
@@ -12,6 +13,7 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 #include "write_output.hpp"
 
 namespace {
@@ -85,6 +87,9 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
 int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         return 3;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("checker-testlib");
     }
     if (argc < 4 || argc > 6 || (argc == 6 && std::string_view(argv[5]) != "-appes")) {
         std::fprintf(stderr,

@@ -2,6 +2,7 @@
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
 // dovu-package --testlib-checker FILE | --testlib-generator FILE
 // dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
+// dovu-package --version
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
 // empty, in the ICPC problem package format (Kattis, DOMjudge): problem.yaml with custom
@@ -26,6 +27,7 @@
 
 #include "limit_options.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 #include "write_package.hpp"
 
 namespace {
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-package: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-package");
     }
     try {
         const std::optional<std::string> error = write(argc, argv);

@@ -1,4 +1,5 @@
 // dovu-solve [--explain] [TASK]
+// dovu-solve --version
 //
 // Writes the jury's answer to the task in the file TASK, or on standard input, to standard
 // output: N values containing a 0 that satisfy every constraint, or NO SOLUTION. The task is
@@ -16,6 +17,7 @@
 
 #include "solve_file.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 #include "write_output.hpp"
 
 namespace {
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-solve: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-solve");
     }
     bool explain = false;
     const char* path = nullptr;

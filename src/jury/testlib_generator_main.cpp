@@ -1,4 +1,5 @@
 // generator-testlib FAMILY SEED [--n N] [--m M]
+// generator-testlib --version
 //
 // The test generator as the systems that compile one generator file run it (Polygon,
 // Codeforces-style systems): dovu-gen's families, seeds and sizes, the test written to
@@ -17,6 +18,7 @@
 #include "standard_streams.hpp"
 #include "task_families.hpp"
 #include "test_request.hpp"
+#include "version.hpp"
 #include "write_output.hpp"
 
 namespace {
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("generator-testlib");
     }
     const std::optional<generate::TestRequest> request = generate::test_request(argc, argv, false);
     if (!request) {

@@ -1,4 +1,5 @@
 // validator-testlib [--max-n N] [--max-m M] [--max-abs-c C] < test
+// validator-testlib --version
 //
 // The input validator as testlib validators behave, for the systems that compile one
 // validator file (Polygon, Codeforces-style systems): the rules and limits of dovu-validate.
@@ -16,6 +17,7 @@
 #include "limit_options.hpp"
 #include "standard_streams.hpp"
 #include "validate_input.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "FAIL cannot open /dev/null onto a closed standard stream\n");
         return invalid;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("validator-testlib");
     }
     const std::optional<dovu::InputLimits> limits = limits_of(argc, argv);
     if (!limits) {
