@@ -24,8 +24,12 @@ public:
 
     std::size_t read(char* into, std::size_t size) override;
     std::optional<ReadFailure> failure() const override { return failure_; }
+#if !defined(_WIN32)
     // To tell which file it is, whatever name it was opened by.
-    int descriptor() const { return fd_; }
+    int descriptor() const {
+        return file_;
+    }
+#endif
 
 private:
 #if defined(_WIN32)
