@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "standard_streams.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_request.hpp"
 #include "version.hpp"
 #include "write_output.hpp"
@@ -33,7 +33,7 @@ int write_test(const generate::TestRequest& request) {
                      needs->c_str());
         return 2;
     }
-    const std::string text = dovu::bench::task_text(std::get<dovu::Task>(generated));
+    const std::string text = dovu::generate::task_text(std::get<dovu::Task>(generated));
     return dovu::write_standard_output(text, "test") ? 0 : 1;
 }
 

@@ -6,7 +6,7 @@
 #include "embedded_files.hpp"
 #include "package_files.hpp"
 #include "program_sources.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_plan.hpp"
 #include "write_output.hpp"
 #include "write_test.hpp"
@@ -51,7 +51,7 @@ std::string write_tests(const fs::path& dir) {
         }
         std::string error = make_folder(stem.parent_path());
         if (error.empty()) {
-            error = write_test(stem.string(), bench::task_text(std::get<Task>(generated)));
+            error = write_test(stem.string(), generate::task_text(std::get<Task>(generated)));
         }
         if (!error.empty()) {
             return error;
