@@ -1,11 +1,16 @@
-# cmake -DROOT=<dir> -DLIST=<file> -DOUTPUT=<file.cpp> -P embed_files.cmake
+# cmake -DROOT=<dir> -DGENERATED_ROOT=<dir> -DLIST=<file> -DOUTPUT=<file.cpp> -P embed_files.cmake
 #
 # Writes OUTPUT, a C++ source that holds as text the files LIST names, one a line, relative
-# to ROOT, for a program that writes them out again wherever it is installed.
+# to ROOT, for a program that writes them out again wherever it is installed. A file the
+# build wrote is read from GENERATED_ROOT under the same path.
 file(STRINGS "${LIST}" files)
 set(entries "")
 foreach(file IN LISTS files)
-    file(READ "${ROOT}/${file}" text)
+    if(EXISTS "${GENERATED_ROOT}/${file}")
+        file(READ "${GENERATED_ROOT}/${file}" text)
+    else()
+        file(READ "${ROOT}/${file}" text)
+    endif()
     string(APPEND entries "    {\"${file}\", R\"embedded(${text})embedded\"},\n")
 endforeach()
 file(WRITE "${OUTPUT}" "// Written by cmake/embed_files.cmake from the files of the repository.

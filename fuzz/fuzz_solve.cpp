@@ -1,6 +1,6 @@
-// Small tasks decoded from the bytes as for fuzz_feasibility: the jury answer must be
-// written in exactly its format, decide as plain Bellman-Ford does, and be accepted by the
-// judging, both as the jury's answer and as a contestant's.
+// Small tasks decoded from the bytes (small_task.hpp): the jury answer must be written in
+// exactly its format, decide as plain Bellman-Ford does, and be accepted by the judging, both
+// as the jury's answer and as a contestant's.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "judge.hpp"
 #include "oracle/plain_bellman_ford.hpp"
 #include "protocol_report.hpp"
+#include "small_task.hpp"
 #include "solve.hpp"
 #include "string_source.hpp"
 
@@ -44,23 +45,13 @@ bool is_values_line(const std::string& text, std::int32_t N) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    auto decoded = dovu::test_support::small_task(data, size);
+    if (!decoded) {
         return 0;
     }
-    const std::int32_t N = 1 + data[0] % 16;
-    dovu::ConstraintTable constraints;
-    std::string lines;
-    for (std::size_t i = 1; i + 2 < size; i += 3) {
-        const auto a = static_cast<std::int32_t>(1 + data[i] % N);
-        const auto b = static_cast<std::int32_t>(1 + data[i + 1] % N);
-        const auto small = static_cast<std::int32_t>(data[i + 2] >> 1) - 64;
-        const std::int32_t c = (data[i + 2] & 1) != 0 ? small * 33554432 : small;
-        constraints.push_back({a, b, c});
-        lines += std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + "\n";
-    }
-    const std::string task_text =
-        std::to_string(N) + " " + std::to_string(constraints.size()) + "\n" + lines;
-    const dovu::Task task(N, std::move(constraints));
+    const std::int32_t N = decoded->N;
+    const std::string task_text = dovu::test_support::task_file_text(*decoded);
+    const dovu::Task task(N, std::move(decoded->constraints));
 
     dovu::test_support::StringSource task_source(task_text, 5);
     dovu::TextReader task_reader(task_source, 0);

@@ -144,6 +144,15 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
         EXPECT_EQ(run.exit_status, c.exit_status);
         EXPECT_EQ(run.err, c.message);
     }
+    // Without a build of its own, the file states the release and commit of the
+    // dovu-package that wrote it.
+    const std::string writer = test_support::run_program(PACKAGE_PATH, {"--version"}, "/").out;
+    const ProgramRun run =
+        test_support::run_program((dir.path() / "checker").string(), {"--version"}, dir.path());
+    EXPECT_EQ(run.exit_status, 0);
+    const std::string name = "checker-testlib";
+    ASSERT_TRUE(run.out.starts_with(name + " ")) << run.out;
+    EXPECT_EQ("dovu-package" + run.out.substr(name.size()), writer);
 }
 
 // The example package, its validators and submissions written into it as above, all built

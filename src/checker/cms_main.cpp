@@ -1,4 +1,5 @@
 // checker-cms <input> <correct_output> <contestant_output> [<task type's argument>]
+// checker-cms --version
 //
 // The CMS checker protocol: the outcome, 1.0 or 0.0, on standard output; on standard error
 // translate:success or translate:wrong, which CMS shows to the contestant in their own
@@ -13,6 +14,7 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -36,6 +38,9 @@ int report(const dovu::Report& judgement) {
 int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("checker-cms");
     }
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr,

@@ -15,6 +15,7 @@
 #include "judge.hpp"
 #include "standard_streams.hpp"
 #include "verdict_text.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -22,13 +23,7 @@ constexpr const char* task_path = "dovu.inp";
 constexpr const char* answer_path = "dovu.out";
 
 int print_verdict(const dovu::Verdict& verdict) {
-    const std::string text = dovu::verdict_text(verdict);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-        std::fflush(stdout) == 0) {
-        return 0;
-    }
-    std::fprintf(stderr, "standard output: cannot write the verdict: %s\n", std::strerror(errno));
-    return 1;
+    return dovu::write_standard_output(dovu::verdict_text(verdict), "verdict") ? 0 : 1;
 }
 
 int file_error(const char* path, std::string_view reason) {

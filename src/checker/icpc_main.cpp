@@ -1,5 +1,6 @@
 // checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] [space_change_sensitive]
 //     < team_output
+// checker-icpc --version
 //
 // The output-validator protocol of the ICPC problem package format (Kattis, DOMjudge):
 // exit 42 accepted, 43 wrong answer; feedback_dir/judgemessage.txt explains the verdict to
@@ -13,6 +14,8 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -20,23 +23,16 @@ constexpr int accepted = 42;
 constexpr int wrong_answer = 43;
 constexpr int judge_error = 1;
 
-bool write_file(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fputs(text.c_str(), file) >= 0;
-    return std::fclose(file) == 0 && written;
-}
-
 int report(const dovu::Report& judgement, std::string feedback_dir) {
     if (!feedback_dir.empty() && feedback_dir.back() != '/') {
         feedback_dir += '/';
     }
-    bool written = write_file(feedback_dir + "judgemessage.txt", judgement.judge_message + "\n");
+    const auto write = [&feedback_dir](const char* name, const std::string& message) {
+        return dovu::write_file(feedback_dir + name, message + "\n").empty();
+    };
+    bool written = write("judgemessage.txt", judgement.judge_message);
     if (judgement.result != dovu::Result::judge_failure) {
-        written =
-            write_file(feedback_dir + "teammessage.txt", judgement.team_message + "\n") && written;
+        written = write("teammessage.txt", judgement.team_message) && written;
     }
     if (!written) {
         std::fprintf(stderr, "checker-icpc: cannot write into %s: %s\n", feedback_dir.c_str(),
@@ -58,6 +54,9 @@ int report(const dovu::Report& judgement, std::string feedback_dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("checker-icpc");
+    }
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] "

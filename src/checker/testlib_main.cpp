@@ -1,4 +1,5 @@
 // checker-testlib <input> <output> <answer> [<result-file> [-appes]]
+// checker-testlib --version
 //
 // The testlib checker protocol: exit 0 accepted, 1 wrong answer, 2 presentation error,
 // 3 judge failure. The message goes to standard error, or to the result file when one is
@@ -12,6 +13,8 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -58,15 +61,6 @@ std::string xml_escaped(std::string_view text) {
     return escaped;
 }
 
-bool write_file(const char* path, const std::string& text) {
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fputs(text.c_str(), file) >= 0;
-    return std::fclose(file) == 0 && written;
-}
-
 int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     const Protocol protocol = protocol_of(judgement.result);
     std::string text;
@@ -80,7 +74,7 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
     if (result_path == nullptr) {
         return std::fputs(text.c_str(), stderr) >= 0 ? protocol.exit_status : 3;
     }
-    if (!write_file(result_path, text)) {
+    if (!dovu::write_file(result_path, text).empty()) {
         std::fprintf(stderr, "FAIL cannot write the result file %s: %s\n", result_path,
                      std::strerror(errno));
         return 3;
@@ -93,6 +87,9 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
 int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         return 3;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("checker-testlib");
     }
     if (argc < 4 || argc > 6 || (argc == 6 && std::string_view(argv[5]) != "-appes")) {
         std::fprintf(stderr,

@@ -1,5 +1,6 @@
 // dovu-gen FAMILY SEED NAME [--n N] [--m M]
 // dovu-gen --list
+// dovu-gen --version
 //
 // Writes a test of the family: the task into NAME.in and its jury answer, as dovu-solve
 // writes it, into NAME.ans. The same family, seed and size always give the same test; the
@@ -22,6 +23,7 @@
 #include "standard_streams.hpp"
 #include "task_families.hpp"
 #include "test_families.hpp"
+#include "version.hpp"
 #include "write_test.hpp"
 
 namespace {
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-gen: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-gen");
     }
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
         list_families();

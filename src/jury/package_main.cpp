@@ -1,6 +1,7 @@
 // dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
 // dovu-package --testlib-checker FILE
+// dovu-package --version
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
 // empty, in the ICPC problem package format (Kattis, DOMjudge, BAPCtools): problem.yaml
@@ -25,6 +26,7 @@
 
 #include "package_settings.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
 #include "write_package.hpp"
 
 namespace {
@@ -109,6 +111,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-package: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-package");
     }
     try {
         const std::optional<std::string> error = write(argc, argv);

@@ -1,4 +1,5 @@
 // dovu-solve [--explain] [TASK]
+// dovu-solve --version
 //
 // Writes the jury's answer to the task in the file TASK, or on standard input, to standard
 // output: N values containing a 0 that satisfy every constraint, or NO SOLUTION. The task is
@@ -9,15 +10,15 @@
 // Exit status: 0 when the answer was written; 1 when the task cannot be read or is malformed
 // (the reason goes to standard error), or the answer cannot be written; 2 on bad arguments.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "solve_file.hpp"
 #include "standard_streams.hpp"
+#include "version.hpp"
+#include "write_output.hpp"
 
 namespace {
 
@@ -29,13 +30,7 @@ int write_answer(const dovu::JuryAnswer& answer, bool explain) {
     if (explain) {
         std::fprintf(stderr, "%s\n", answer.explanation.c_str());
     }
-    const std::string& text = answer.text;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-        std::fflush(stdout) == 0) {
-        return 0;
-    }
-    std::fprintf(stderr, "standard output: cannot write the answer: %s\n", std::strerror(errno));
-    return 1;
+    return dovu::write_standard_output(answer.text, "answer") ? 0 : 1;
 }
 
 }  // namespace
@@ -44,6 +39,9 @@ int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "dovu-solve: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-solve");
     }
     bool explain = false;
     const char* path = nullptr;

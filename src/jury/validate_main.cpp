@@ -1,4 +1,5 @@
 // dovu-validate [--testlib] [--max-n N] [--max-m M] [--max-abs-c C] < test
+// dovu-validate --version
 //
 // The input validator: whether the test on standard input keeps exactly to the task's
 // format and to its limits, by default 1 <= N <= 1000, 0 <= M <= 4999,
@@ -19,6 +20,7 @@
 
 #include "standard_streams.hpp"
 #include "strict_task_reader.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "dovu-validate: cannot open /dev/null onto a closed standard stream\n");
         return 1;
+    }
+    if (dovu::asks_for_version(argc, argv)) {
+        return dovu::print_version("dovu-validate");
     }
     const std::optional<Options> options = options_of(argc, argv);
     if (!options) {

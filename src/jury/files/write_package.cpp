@@ -14,6 +14,7 @@
 #include "task_families.hpp"
 #include "test_plan.hpp"
 #include "uuid.hpp"
+#include "write_output.hpp"
 #include "write_test.hpp"
 
 namespace dovu {

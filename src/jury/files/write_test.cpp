@@ -1,17 +1,11 @@
 #include "write_test.hpp"
 
-#include <fstream>
 #include <variant>
 
 #include "solve_file.hpp"
+#include "write_output.hpp"
 
 namespace dovu {
-
-std::string write_file(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return out.flush() ? "" : "cannot write " + path;
-}
 
 std::string write_test(const std::string& stem, std::string_view task_text) {
     const std::string task_path = stem + ".in";

@@ -5,9 +5,6 @@
 
 namespace dovu {
 
-// Writes `text` into the file at `path`; why it could not, or nothing.
-std::string write_file(const std::string& path, std::string_view text);
-
 // Writes a test: the task into `stem`.in, then its jury answer, solved from that file as
 // dovu-solve solves it, into `stem`.ans. Why it could not, or nothing.
 std::string write_test(const std::string& stem, std::string_view task_text);
