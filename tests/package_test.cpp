@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "run_program.hpp"
@@ -109,14 +108,17 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
     EXPECT_GT(rejected["wrong_answer/always_no_solution"], 0);
 }
 
-// The numbers the statement defines, by name.
+// The numbers the statement defines, by name: its lines \newcommand{\name}{number}.
 std::map<std::string, std::string> statement_numbers(const fs::path& statement) {
-    const std::string tex = read_file(statement);
-    const std::regex definition(R"(\\newcommand\{\\(\w+)\}\{(-?[0-9]+)\})");
+    std::istringstream tex(read_file(statement));
+    const std::string opening = "\\newcommand{\\";
     std::map<std::string, std::string> numbers;
-    for (auto it = std::sregex_iterator(tex.begin(), tex.end(), definition);
-         it != std::sregex_iterator(); ++it) {
-        numbers[(*it)[1]] = (*it)[2];
+    for (std::string line; std::getline(tex, line);) {
+        const std::size_t name_end = line.find("}{");
+        if (line.starts_with(opening) && name_end != std::string::npos && line.ends_with("}")) {
+            numbers[line.substr(opening.size(), name_end - opening.size())] =
+                line.substr(name_end + 2, line.size() - name_end - 3);
+        }
     }
     return numbers;
 }
