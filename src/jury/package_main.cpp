@@ -9,12 +9,11 @@
 // tests of the default plan with their jury answers, the input and output validators as
 // sources that the judge system builds, a reference solution and two wrong ones. --format
 // 2025-09 lays it out in that version of the format, which BAPCtools reads; by default it is
-// the legacy version. --license (one of the format's: cc by-sa, cc by, cc0, public domain,
-// educational, permission, unknown) and --rights-owner fill in the two fields the setter
-// chooses. For a package made some other way, the options write one part of it into DIR:
-// a validator's sources side by side with the script that builds them, or the submissions'
-// folders. --testlib-checker writes checker-testlib as one source file that a bare
-// `g++ -O2 FILE` builds, for the systems that compile a single checker file.
+// the legacy version. --license (one the format knows) and --rights-owner fill in the two
+// fields the setter chooses. For a package made some other way, the options write one part
+// of it into DIR: a validator's sources side by side with the script that builds them, or
+// the submissions' folders. --testlib-checker writes checker-testlib as one source file that
+// a bare `g++ -O2 FILE` builds, for the systems that compile a single checker file.
 //
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
