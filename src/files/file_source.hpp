@@ -22,6 +22,8 @@ public:
 
     std::size_t read(char* into, std::size_t size) override;
     std::optional<ReadFailure> failure() const override { return failure_; }
+    // To tell which file it is, whatever name it was opened by.
+    int descriptor() const { return fd_; }
 
 private:
     FileSource(int fd, bool owned) : fd_(fd), owned_(owned) {}

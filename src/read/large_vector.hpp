@@ -81,11 +81,6 @@ private:
     }
 };
 
-// Lookahead, in edges or constraints, at which the memory an upcoming step needs in such an
-// array is asked for early: the steps are cheap and their memory is anywhere, so this hides
-// most misses.
-inline constexpr std::int32_t lookahead = 16;
-
 // A vector for per-variable or per-constraint data of a large task.
 template <typename T>
 using LargeVector = std::vector<T, HugePageAllocator<T>>;
