@@ -8,11 +8,11 @@
 #include <random>
 
 #include "adjacency.hpp"
+#include "benchmark_families.hpp"
 #include "fifo_bellman_ford.hpp"
 #include "loose_edges.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
-#include "task_families.hpp"
 #include "topological_passes.hpp"
 #include "witness_check.hpp"
 
@@ -261,8 +261,8 @@ TEST(Sweeps, ZigzagPathAcrossTheNumbering) {
 // Without cycles, numbered at random, a task takes the sweeps about a sweep for every step
 // or two of its longest paths; the passes settle it in one reading.
 TEST(Sweeps, LeaveTasksWithoutCyclesToThePasses) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
+    const generate::GeneratedTask generated =
+        generate::benchmark_task(generate::Family::acyclic, 50'000, 500'000, 1);
     const Task& task = generated.task;
     const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
     EXPECT_FALSE(sweeps.decided);
@@ -282,23 +282,24 @@ TEST(Sweeps, LeaveTasksWithoutCyclesToThePasses) {
 // of sweeps.
 TEST(Sweeps, LeaveOnlyTasksTheyWouldNotSettle) {
     struct Case {
-        bench::Family family;
+        generate::Family family;
         std::int32_t N;
         std::int64_t M;
         bool settled;
         int most_sweeps;
     };
-    for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 1},
-                          Case{bench::Family::long_hard_grid_one_component, 500, 2500, false, 4},
-                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 1},
-                          Case{bench::Family::long_hard_grid, 10'000, 100'000, false, 1},
-                          Case{bench::Family::chain, 10'000, 100'000, true, 2},
-                          Case{bench::Family::zero_cycles, 10'000, 100'000, false, 1},
-                          Case{bench::Family::random, 1000, 2000, true, 50},
-                          Case{bench::Family::random, 100'000, 300'000, true, 50},
-                          Case{bench::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {
-        SCOPED_TRACE(std::string(bench::family_name(c.family)) + " " + std::to_string(c.N));
-        const bench::GeneratedTask generated = bench::generate(c.family, c.N, c.M, 1);
+    for (const Case& c :
+         {Case{generate::Family::long_hard_grid, 1000, 4999, false, 1},
+          Case{generate::Family::long_hard_grid_one_component, 500, 2500, false, 4},
+          Case{generate::Family::chain_renumbered, 10'000, 100'000, false, 1},
+          Case{generate::Family::long_hard_grid, 10'000, 100'000, false, 1},
+          Case{generate::Family::chain, 10'000, 100'000, true, 2},
+          Case{generate::Family::zero_cycles, 10'000, 100'000, false, 1},
+          Case{generate::Family::random, 1000, 2000, true, 50},
+          Case{generate::Family::random, 100'000, 300'000, true, 50},
+          Case{generate::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {
+        SCOPED_TRACE(std::string(generate::family_name(c.family)) + " " + std::to_string(c.N));
+        const generate::GeneratedTask generated = generate::benchmark_task(c.family, c.N, c.M, 1);
         const Task& task = generated.task;
         const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
         EXPECT_EQ(sweeps.decided.has_value(), c.settled);
@@ -372,12 +373,14 @@ TEST(Feasibility, EachStageAloneAgreesWithPlainBellmanFord) {
 // The whole test and each stage on its own, since the sweeps decide some of these tasks and
 // the passes all of the rest.
 TEST(Feasibility, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
-    for (const bench::Family family : bench::all_families) {
+    for (const generate::Family family : generate::all_families) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const auto N = static_cast<std::int32_t>(10 + 37 * seed);
-            const bench::GeneratedTask generated = bench::generate(family, N, 4 * N, seed);
+            const generate::GeneratedTask generated =
+                generate::benchmark_task(family, N, 4 * N, seed);
             const Task& task = generated.task;
-            SCOPED_TRACE(std::string(bench::family_name(family)) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::string(generate::family_name(family)) + " seed " +
+                         std::to_string(seed));
             const bool expected = oracle::plain_bellman_ford_solvable(task);
             EXPECT_EQ(expected, generated.answer.has_value());
             const Feasibility result = decide_feasibility(task);
@@ -435,12 +438,12 @@ TEST(Fifo, GoesOnFromWhereverThePassesRunOutOfWork) {
                                          : random_small_task(random, round);
         ASSERT_EQ(fault_going_on_after_any_pass(task, states), "") << "round " << round;
     }
-    for (const bench::Family family : bench::all_families) {
+    for (const generate::Family family : generate::all_families) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
             const auto N = static_cast<std::int32_t>(10 + 37 * seed);
-            const Task task = bench::generate(family, N, 4 * N, seed).task;
+            const Task task = generate::benchmark_task(family, N, 4 * N, seed).task;
             ASSERT_EQ(fault_going_on_after_any_pass(task, states), "")
-                << bench::family_name(family) << " seed " << seed;
+                << generate::family_name(family) << " seed " << seed;
         }
     }
     // Most tasks are settled in a pass or two; enough must stop mid-way to mean anything.
@@ -470,13 +473,13 @@ TEST(Passes, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
         const auto N = std::uniform_int_distribution<std::int32_t>(2, 300)(random);
         check(shuffled_chain(random, N, round % 2 == 1, 3 * 65 + round));
     }
-    for (const bench::Family family :
-         {bench::Family::hub_and_chain, bench::Family::hub_and_chain_negative_cycle,
-          bench::Family::hub_and_chain_one_component, bench::Family::hub_and_chain_extreme,
-          bench::Family::hub_and_rising_chain}) {
+    for (const generate::Family family :
+         {generate::Family::hub_and_chain, generate::Family::hub_and_chain_negative_cycle,
+          generate::Family::hub_and_chain_one_component, generate::Family::hub_and_chain_extreme,
+          generate::Family::hub_and_rising_chain}) {
         for (const std::int32_t N : {300, 1000}) {
-            SCOPED_TRACE(std::string(bench::family_name(family)) + " N " + std::to_string(N));
-            check(bench::generate(family, N, 4 * N, 1).task);
+            SCOPED_TRACE(std::string(generate::family_name(family)) + " N " + std::to_string(N));
+            check(generate::benchmark_task(family, N, 4 * N, 1).task);
         }
     }
     EXPECT_GT(states, 1000);
@@ -567,8 +570,8 @@ TEST(Passes, SettleAComponentWithoutNegativeLengthsLeastBoundFirst) {
 // after it. Finding the least bound reads the bounds still waiting in the column, about
 // half of its 32 each time.
 TEST(Passes, SettleALongHardGridInLinearWork) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
+    const generate::GeneratedTask generated =
+        generate::benchmark_task(generate::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
     const Adjacency graph = adjacency_of(generated.task);
     const PassesOutcome outcome = topological_passes(generated.task, graph, unlimited);
     ASSERT_TRUE(outcome.decided);
@@ -586,7 +589,8 @@ TEST(Passes, FirstPassOrdersAChainOfTiesWhole) {
     for (const std::int32_t N : {1 << 14, 20000}) {
         SCOPED_TRACE("N " + std::to_string(N));
         const Task task =
-            bench::generate(bench::Family::hub_and_chain_one_component, N, 10 * N, 1).task;
+            generate::benchmark_task(generate::Family::hub_and_chain_one_component, N, 10 * N, 1)
+                .task;
         const Adjacency graph = adjacency_of(task);
         const PassesOutcome outcome = topological_passes(task, graph, unlimited);
         ASSERT_TRUE(outcome.decided);
@@ -599,7 +603,9 @@ TEST(Passes, FirstPassOrdersAChainOfTiesWhole) {
 // run out of work stop less than two readings of the graph beyond their budget.
 TEST(Passes, StopWithinAPassOfTheirBudget) {
     const Task task = with_no_loose_constraint(
-        bench::generate(bench::Family::long_hard_grid_one_component, 1 << 13, 8 << 13, 1).task);
+        generate::benchmark_task(generate::Family::long_hard_grid_one_component, 1 << 13, 8 << 13,
+                                 1)
+            .task);
     const Adjacency graph = adjacency_of(task);
     const std::int64_t full = topological_passes(task, graph, unlimited).work;
     for (const std::int64_t budget : {size_of(graph), full / 2}) {
@@ -616,7 +622,7 @@ TEST(Passes, StopWithinAPassOfTheirBudget) {
 // the passes run out of their budget and FIFO Bellman-Ford decides.
 TEST(Fifo, TakesOverWhenThePassesRunOutOfWork) {
     const Task task = with_no_loose_constraint(
-        bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1).task);
+        generate::benchmark_task(generate::Family::hub_and_rising_chain, 130, 2000, 1).task);
     const Adjacency graph = adjacency_of(task);
     ASSERT_FALSE(sweep_in_number_order(task, graph).decided);
     EXPECT_FALSE(topological_passes(task, graph, passes_budget(graph)).decided);

@@ -21,7 +21,7 @@
 #include <variant>
 
 #include "standard_streams.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_families.hpp"
 #include "version.hpp"
 #include "write_test.hpp"
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string error = dovu::write_test(
-            request->name, dovu::bench::task_text(std::get<dovu::Task>(generated)));
+            request->name, dovu::generate::task_text(std::get<dovu::Task>(generated)));
         if (!error.empty()) {
             std::fprintf(stderr, "dovu-gen: %s\n", error.c_str());
             return 1;

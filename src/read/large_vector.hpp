@@ -74,6 +74,10 @@ struct HugePageAllocator {
     friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) {
         return true;
     }
+    // C++17 does not derive it from ==, and libc++'s containers ask for it.
+    friend bool operator!=(const HugePageAllocator&, const HugePageAllocator&) {
+        return false;
+    }
 
 private:
     static std::size_t rounded(std::size_t n) {

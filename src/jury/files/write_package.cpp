@@ -11,7 +11,7 @@
 #include "embedded_files.hpp"
 #include "package_files.hpp"
 #include "program_sources.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_plan.hpp"
 #include "uuid.hpp"
 #include "write_output.hpp"
@@ -57,7 +57,7 @@ std::string write_tests(const fs::path& dir) {
         }
         std::string error = make_folder(stem.parent_path());
         if (error.empty()) {
-            error = write_test(stem.string(), bench::task_text(std::get<Task>(generated)));
+            error = write_test(stem.string(), generate::task_text(std::get<Task>(generated)));
         }
         if (!error.empty()) {
             return error;
