@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "benchmark_families.hpp"
 #include "feasibility.hpp"
 #include "run_benchmarks.hpp"
-#include "task_families.hpp"
 
 namespace {
 
-void feasibility(benchmark::State& state, dovu::bench::Family family) {
+void feasibility(benchmark::State& state, dovu::generate::Family family) {
     const auto N = static_cast<std::int32_t>(state.range(0));
-    const dovu::bench::GeneratedTask generated =
-        dovu::bench::generate(family, N, state.range(1), 1);
+    const dovu::generate::GeneratedTask generated =
+        dovu::generate::benchmark_task(family, N, state.range(1), 1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(dovu::decide_feasibility(generated.task));
     }
@@ -23,13 +23,13 @@ void feasibility(benchmark::State& state, dovu::bench::Family family) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const dovu::bench::Family family : dovu::bench::all_families) {
-        const std::string name = "feasibility/" + std::string(dovu::bench::family_name(family));
+    for (const dovu::generate::Family family : dovu::generate::all_families) {
+        const std::string name = "feasibility/" + std::string(dovu::generate::family_name(family));
         auto* registered = benchmark::RegisterBenchmark(name.c_str(), feasibility, family)
                                ->Args({1000, 4999})
                                ->Unit(benchmark::kMillisecond);
         // Quadratic for every method, so kept to the contest size.
-        if (family != dovu::bench::Family::hub_and_rising_chain) {
+        if (family != dovu::generate::Family::hub_and_rising_chain) {
             registered->Args({100'000, 1'000'000});
         }
     }

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "task_families.hpp"
+#include "benchmark_families.hpp"
+#include "task_text.hpp"
 
 namespace {
 
@@ -27,15 +28,15 @@ bool write(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
-        for (const dovu::bench::Family family : dovu::bench::all_families) {
-            std::puts(std::string(dovu::bench::family_name(family)).c_str());
+        for (const dovu::generate::Family family : dovu::generate::all_families) {
+            std::puts(std::string(dovu::generate::family_name(family)).c_str());
         }
         return 0;
     }
     std::int32_t N = 0;
     std::int64_t M = 0;
     std::uint64_t seed = 0;
-    const auto family = argc == 6 ? dovu::bench::family_named(argv[1]) : std::nullopt;
+    const auto family = argc == 6 ? dovu::generate::family_named(argv[1]) : std::nullopt;
     if (!family || !parse(argv[2], N) || !parse(argv[3], M) || !parse(argv[4], seed) || N < 2 ||
         M < N) {
         std::fprintf(stderr,
@@ -43,10 +44,11 @@ int main(int argc, char** argv) {
                      "       generate_task --list\n");
         return 2;
     }
-    const dovu::bench::GeneratedTask generated = dovu::bench::generate(*family, N, M, seed);
+    const dovu::generate::GeneratedTask generated =
+        dovu::generate::benchmark_task(*family, N, M, seed);
     const std::string dir = argv[5];
-    if (!write(dir + "/dovu.inp", dovu::bench::task_text(generated.task)) ||
-        !write(dir + "/dovu.out", dovu::bench::answer_text(generated))) {
+    if (!write(dir + "/dovu.inp", dovu::generate::task_text(generated.task)) ||
+        !write(dir + "/dovu.out", dovu::generate::answer_text(generated))) {
         std::fprintf(stderr, "generate_task: cannot write into %s\n", dir.c_str());
         return 1;
     }

@@ -66,6 +66,24 @@ TEST(CheckerEndToEnd, MissingOrUnreadableAnswerIsNoOutput) {
     EXPECT_EQ(run.exit_status, 0);
 }
 
+// A judge may run the checker with a file of its own on standard input, such as the jury's
+// answer: a link to it where the answer belongs is no answer, while the file itself, read as
+// the judge's, still is.
+TEST(CheckerEndToEnd, AnswerLinkedToTheJudgesStandardInputIsNoOutput) {
+    const TempDir dir;
+    dir.write("dovu.inp", "3 2\n1 2 5\n2 3 -1\n");
+    dir.write("jury.ans", "0 -1 0\n");
+    fs::create_symlink("/dev/stdin", dir.path() / "dovu.out");
+    const test_support::Run run =
+        run_program(CHECKER_PATH, {}, dir.path(), dir.path() / "jury.ans");
+    EXPECT_EQ(run.out, "No output!\n");
+    EXPECT_EQ(run.exit_status, 0);
+
+    fs::remove(dir.path() / "dovu.out");
+    fs::copy(dir.path() / "jury.ans", dir.path() / "dovu.out");
+    EXPECT_EQ(run_program(CHECKER_PATH, {}, dir.path(), dir.path() / "dovu.inp").out, "OK!!!!\n");
+}
+
 TEST(CheckerEndToEnd, MissingOrUnreadableTaskIsTheJudgesError) {
     const TempDir no_task;
     no_task.write("dovu.out", "0\n");

@@ -8,11 +8,11 @@
 #include <random>
 
 #include "adjacency.hpp"
+#include "benchmark_families.hpp"
 #include "fifo_bellman_ford.hpp"
 #include "loose_edges.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
-#include "task_families.hpp"
 #include "topological_passes.hpp"
 #include "witness_check.hpp"
 
@@ -46,7 +46,7 @@ Task backward_chain(std::int32_t N, std::int32_t bound) {
     return ::testing::AssertionFailure() << fault;
 }
 
-TEST(NoSolution, DecidesTheKnownCases) {
+TEST(Feasibility, DecidesTheKnownCases) {
     constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
     const struct {
         const char* name;
@@ -78,7 +78,7 @@ TEST(NoSolution, DecidesTheKnownCases) {
     }
 }
 
-TEST(NoSolution, BackwardChainClosedIntoANegativeCycle) {
+TEST(Feasibility, BackwardChainClosedIntoANegativeCycle) {
     std::vector<Constraint> chain = backward_chain_constraints(500, -1);
     chain.push_back({500, 1, 498});
     const Task closed = make_task(500, chain);
@@ -133,7 +133,7 @@ Task random_small_task(std::mt19937& random, int round) {
     return make_task(N, E);
 }
 
-TEST(NoSolution, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
+TEST(Feasibility, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {
     std::mt19937 random(20261222);
     int with_solution = 0;
     for (int round = 0; round < 20000; ++round) {
@@ -209,7 +209,7 @@ Task path_with_loose_constraints(std::mt19937& random, std::int32_t N) {
 }
 
 // Long paths against both orders: the quick sweeps give up and the passes decide.
-TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
+TEST(Feasibility, AgreesWithPlainBellmanFordOnShuffledChains) {
     std::mt19937 random(7);
     for (int round = 0; round < 400; ++round) {
         const bool closed = round % 2 == 1;
@@ -229,7 +229,7 @@ TEST(NoSolution, AgreesWithPlainBellmanFordOnShuffledChains) {
 // along bounds of 0: each sweep moves it a step or two and scans almost nothing, so the
 // sweeps must give up on their work, counted with the marks they read, and not run about N
 // rounds. Closed, the path is a cycle adding up to -1.
-TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
+TEST(Sweeps, ZigzagPathAcrossTheNumbering) {
     for (const std::int32_t N : {2, 3, 50, 999, 4000}) {
         for (const bool closed : {false, true}) {
             std::vector<std::int32_t> path;
@@ -260,9 +260,9 @@ TEST(NoSolution, ZigzagPathAcrossTheNumbering) {
 
 // Without cycles, numbered at random, a task takes the sweeps about a sweep for every step
 // or two of its longest paths; the passes settle it in one reading.
-TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::acyclic, 50'000, 500'000, 1);
+TEST(Sweeps, LeaveTasksWithoutCyclesToThePasses) {
+    const generate::GeneratedTask generated =
+        generate::benchmark_task(generate::Family::acyclic, 50'000, 500'000, 1);
     const Task& task = generated.task;
     const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
     EXPECT_FALSE(sweeps.decided);
@@ -280,25 +280,26 @@ TEST(NoSolution, SweepsLeaveTasksWithoutCyclesToThePasses) {
 // few constraints a variable fall as slowly at first, and one with a negative cycle creeps
 // for a while, but their paths stay short and the sweeps do settle them, some after dozens
 // of sweeps.
-TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
+TEST(Sweeps, LeaveOnlyTasksTheyWouldNotSettle) {
     struct Case {
-        bench::Family family;
+        generate::Family family;
         std::int32_t N;
         std::int64_t M;
         bool settled;
         int most_sweeps;
     };
-    for (const Case& c : {Case{bench::Family::long_hard_grid, 1000, 4999, false, 1},
-                          Case{bench::Family::long_hard_grid_one_component, 500, 2500, false, 4},
-                          Case{bench::Family::chain_renumbered, 10'000, 100'000, false, 1},
-                          Case{bench::Family::long_hard_grid, 10'000, 100'000, false, 1},
-                          Case{bench::Family::chain, 10'000, 100'000, true, 2},
-                          Case{bench::Family::zero_cycles, 10'000, 100'000, false, 1},
-                          Case{bench::Family::random, 1000, 2000, true, 50},
-                          Case{bench::Family::random, 100'000, 300'000, true, 50},
-                          Case{bench::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {
-        SCOPED_TRACE(std::string(bench::family_name(c.family)) + " " + std::to_string(c.N));
-        const bench::GeneratedTask generated = bench::generate(c.family, c.N, c.M, 1);
+    for (const Case& c :
+         {Case{generate::Family::long_hard_grid, 1000, 4999, false, 1},
+          Case{generate::Family::long_hard_grid_one_component, 500, 2500, false, 4},
+          Case{generate::Family::chain_renumbered, 10'000, 100'000, false, 1},
+          Case{generate::Family::long_hard_grid, 10'000, 100'000, false, 1},
+          Case{generate::Family::chain, 10'000, 100'000, true, 2},
+          Case{generate::Family::zero_cycles, 10'000, 100'000, false, 1},
+          Case{generate::Family::random, 1000, 2000, true, 50},
+          Case{generate::Family::random, 100'000, 300'000, true, 50},
+          Case{generate::Family::random_negative_cycle, 100'000, 200'000, true, 50}}) {
+        SCOPED_TRACE(std::string(generate::family_name(c.family)) + " " + std::to_string(c.N));
+        const generate::GeneratedTask generated = generate::benchmark_task(c.family, c.N, c.M, 1);
         const Task& task = generated.task;
         const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
         EXPECT_EQ(sweeps.decided.has_value(), c.settled);
@@ -309,7 +310,7 @@ TEST(NoSolution, SweepsLeaveOnlyTasksTheyWouldNotSettle) {
 // Constraints far looser than the others do not make the sweeps leave a task that is one
 // component without them as well: here random pairs, their lengths the rises of random
 // potentials plus a little slack, and a few constraints with a thousand times the slack.
-TEST(NoSolution, SweepsKeepRandomTasksWithLooseConstraints) {
+TEST(Sweeps, KeepRandomTasksWithLooseConstraints) {
     constexpr std::int32_t N = 1000;
     std::mt19937 random(5);
     std::uniform_int_distribution<std::int32_t> variable(1, N);
@@ -347,7 +348,7 @@ Task any_stage_task(std::mt19937& random, int round) {
 
 // Most tasks are decided by the sweeps, so each stage is also checked on its own: the
 // sweeps whenever they decide, the passes and FIFO Bellman-Ford always.
-TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
+TEST(Feasibility, EachStageAloneAgreesWithPlainBellmanFord) {
     std::mt19937 random(99);
     for (int round = 0; round < 8000; ++round) {
         const Task task = any_stage_task(random, round);
@@ -371,13 +372,15 @@ TEST(NoSolution, EachStageAloneAgreesWithPlainBellmanFord) {
 
 // The whole test and each stage on its own, since the sweeps decide some of these tasks and
 // the passes all of the rest.
-TEST(NoSolution, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
-    for (const bench::Family family : bench::all_families) {
+TEST(Feasibility, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
+    for (const generate::Family family : generate::all_families) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const auto N = static_cast<std::int32_t>(10 + 37 * seed);
-            const bench::GeneratedTask generated = bench::generate(family, N, 4 * N, seed);
+            const generate::GeneratedTask generated =
+                generate::benchmark_task(family, N, 4 * N, seed);
             const Task& task = generated.task;
-            SCOPED_TRACE(std::string(bench::family_name(family)) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::string(generate::family_name(family)) + " seed " +
+                         std::to_string(seed));
             const bool expected = oracle::plain_bellman_ford_solvable(task);
             EXPECT_EQ(expected, generated.answer.has_value());
             const Feasibility result = decide_feasibility(task);
@@ -427,7 +430,7 @@ std::string fault_going_on_after_any_pass(const Task& task, int& states) {
     }
 }
 
-TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
+TEST(Fifo, GoesOnFromWhereverThePassesRunOutOfWork) {
     std::mt19937 random(31);
     int states = 0;
     for (int round = 0; round < 6000; ++round) {
@@ -435,12 +438,12 @@ TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
                                          : random_small_task(random, round);
         ASSERT_EQ(fault_going_on_after_any_pass(task, states), "") << "round " << round;
     }
-    for (const bench::Family family : bench::all_families) {
+    for (const generate::Family family : generate::all_families) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
             const auto N = static_cast<std::int32_t>(10 + 37 * seed);
-            const Task task = bench::generate(family, N, 4 * N, seed).task;
+            const Task task = generate::benchmark_task(family, N, 4 * N, seed).task;
             ASSERT_EQ(fault_going_on_after_any_pass(task, states), "")
-                << bench::family_name(family) << " seed " << seed;
+                << generate::family_name(family) << " seed " << seed;
         }
     }
     // Most tasks are settled in a pass or two; enough must stop mid-way to mean anything.
@@ -450,7 +453,7 @@ TEST(NoSolution, FifoGoesOnFromWhereverThePassesRunOutOfWork) {
 // A hub, once scanned, waits in the passes while any other variable is labeled, and is
 // handed over labeled: chains with three variables of 65 to 165 constraints, and the hub
 // families with hubs of a few hundred, alone and cut after every pass.
-TEST(NoSolution, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
+TEST(Passes, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
     int states = 0;
     const auto check = [&](const Task& task) {
         const bool expected = oracle::plain_bellman_ford_solvable(task);
@@ -470,13 +473,13 @@ TEST(NoSolution, WaitingHubsKeepTheDecisionAndTheHandOverRight) {
         const auto N = std::uniform_int_distribution<std::int32_t>(2, 300)(random);
         check(shuffled_chain(random, N, round % 2 == 1, 3 * 65 + round));
     }
-    for (const bench::Family family :
-         {bench::Family::hub_and_chain, bench::Family::hub_and_chain_negative_cycle,
-          bench::Family::hub_and_chain_one_component, bench::Family::hub_and_chain_extreme,
-          bench::Family::hub_and_rising_chain}) {
+    for (const generate::Family family :
+         {generate::Family::hub_and_chain, generate::Family::hub_and_chain_negative_cycle,
+          generate::Family::hub_and_chain_one_component, generate::Family::hub_and_chain_extreme,
+          generate::Family::hub_and_rising_chain}) {
         for (const std::int32_t N : {300, 1000}) {
-            SCOPED_TRACE(std::string(bench::family_name(family)) + " N " + std::to_string(N));
-            check(bench::generate(family, N, 4 * N, 1).task);
+            SCOPED_TRACE(std::string(generate::family_name(family)) + " N " + std::to_string(N));
+            check(generate::benchmark_task(family, N, 4 * N, 1).task);
         }
     }
     EXPECT_GT(states, 1000);
@@ -502,7 +505,7 @@ Task with_no_loose_constraint(const Task& task) {
 // in a feasible task, lowering variable 1 after the path 1 -> last was settled; or closing
 // that path into a negative cycle. Either way the passes must go again over the exact
 // components: lowering variable 1 alone would leave the path behind it broken.
-TEST(NoSolution, PassesGoAgainWhenALooseConstraintBinds) {
+TEST(Passes, GoAgainWhenALooseConstraintBinds) {
     struct Case {
         const char* name;
         std::int32_t last;     // the path 1 -> last falls by 1 a step
@@ -538,7 +541,7 @@ TEST(NoSolution, PassesGoAgainWhenALooseConstraintBinds) {
 // constraints of large negative lengths, is settled least bound first. A variable scanned
 // before its bound is final leaves a constraint broken. Sizes on both sides of 64, where
 // the search keeps the variables waiting as bits rather than in a heap.
-TEST(NoSolution, SettlesAComponentWithoutNegativeLengthsLeastBoundFirst) {
+TEST(Passes, SettleAComponentWithoutNegativeLengthsLeastBoundFirst) {
     std::mt19937 random(7);
     const auto length = [&](std::int32_t low, std::int32_t high) {
         return std::uniform_int_distribution<std::int32_t>(low, high)(random);
@@ -566,9 +569,9 @@ TEST(NoSolution, SettlesAComponentWithoutNegativeLengthsLeastBoundFirst) {
 // passes over the whole grid carry every correction within a column down all the columns
 // after it. Finding the least bound reads the bounds still waiting in the column, about
 // half of its 32 each time.
-TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
-    const bench::GeneratedTask generated =
-        bench::generate(bench::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
+TEST(Passes, SettleALongHardGridInLinearWork) {
+    const generate::GeneratedTask generated =
+        generate::benchmark_task(generate::Family::long_hard_grid, 1 << 14, 8 << 14, 1);
     const Adjacency graph = adjacency_of(generated.task);
     const PassesOutcome outcome = topological_passes(generated.task, graph, unlimited);
     ASSERT_TRUE(outcome.decided);
@@ -582,11 +585,12 @@ TEST(NoSolution, PassesSettleALongHardGridInLinearWork) {
 // the variables it bounds are scanned once: a pass, its search and its scan, about two
 // readings of the graph. Cut wherever a search started, the chain is settled a pass later,
 // and the hub and all it bounds are scanned again.
-TEST(NoSolution, FirstPassOrdersAChainOfTiesWhole) {
+TEST(Passes, FirstPassOrdersAChainOfTiesWhole) {
     for (const std::int32_t N : {1 << 14, 20000}) {
         SCOPED_TRACE("N " + std::to_string(N));
         const Task task =
-            bench::generate(bench::Family::hub_and_chain_one_component, N, 10 * N, 1).task;
+            generate::benchmark_task(generate::Family::hub_and_chain_one_component, N, 10 * N, 1)
+                .task;
         const Adjacency graph = adjacency_of(task);
         const PassesOutcome outcome = topological_passes(task, graph, unlimited);
         ASSERT_TRUE(outcome.decided);
@@ -597,9 +601,11 @@ TEST(NoSolution, FirstPassOrdersAChainOfTiesWhole) {
 
 // A pass reads each edge at most twice, once searching and once scanning, so passes that
 // run out of work stop less than two readings of the graph beyond their budget.
-TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
+TEST(Passes, StopWithinAPassOfTheirBudget) {
     const Task task = with_no_loose_constraint(
-        bench::generate(bench::Family::long_hard_grid_one_component, 1 << 13, 8 << 13, 1).task);
+        generate::benchmark_task(generate::Family::long_hard_grid_one_component, 1 << 13, 8 << 13,
+                                 1)
+            .task);
     const Adjacency graph = adjacency_of(task);
     const std::int64_t full = topological_passes(task, graph, unlimited).work;
     for (const std::int64_t budget : {size_of(graph), full / 2}) {
@@ -614,9 +620,9 @@ TEST(NoSolution, PassesStopWithinAPassOfTheirBudget) {
 // On a chain rising by 1 a step no pass order takes the chain further than a step or two a
 // pass. Its hub here has 64 constraints, few enough to be scanned each time it falls, so
 // the passes run out of their budget and FIFO Bellman-Ford decides.
-TEST(NoSolution, HandsOverToFifoWhenThePassesRunOutOfWork) {
+TEST(Fifo, TakesOverWhenThePassesRunOutOfWork) {
     const Task task = with_no_loose_constraint(
-        bench::generate(bench::Family::hub_and_rising_chain, 130, 2000, 1).task);
+        generate::benchmark_task(generate::Family::hub_and_rising_chain, 130, 2000, 1).task);
     const Adjacency graph = adjacency_of(task);
     ASSERT_FALSE(sweep_in_number_order(task, graph).decided);
     EXPECT_FALSE(topological_passes(task, graph, passes_budget(graph)).decided);

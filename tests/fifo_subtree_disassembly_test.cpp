@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
+#include "benchmark_families.hpp"
 #include "oracle/plain_bellman_ford.hpp"
-#include "task_families.hpp"
 
 namespace {
 
@@ -89,12 +89,12 @@ TEST(FifoSubtreeDisassembly, AgreesWithPlainBellmanFordOnRandomSmallTasks) {
 }
 
 TEST(FifoSubtreeDisassembly, AgreesWithPlainBellmanFordOnEveryBenchmarkFamily) {
-    for (const dovu::bench::Family family : dovu::bench::all_families) {
+    for (const dovu::generate::Family family : dovu::generate::all_families) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             const auto N = static_cast<std::int32_t>(2 + 37 * (seed - 1));
-            const dovu::bench::GeneratedTask generated =
-                dovu::bench::generate(family, N, 4 * N, seed);
-            SCOPED_TRACE(std::string(dovu::bench::family_name(family)) + " seed " +
+            const dovu::generate::GeneratedTask generated =
+                dovu::generate::benchmark_task(family, N, 4 * N, seed);
+            SCOPED_TRACE(std::string(dovu::generate::family_name(family)) + " seed " +
                          std::to_string(seed));
             const bool cycle = reference::has_negative_cycle(floor_task(generated.task));
             EXPECT_EQ(cycle, !dovu::oracle::plain_bellman_ford_solvable(generated.task));

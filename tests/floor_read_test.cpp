@@ -4,16 +4,18 @@
 
 #include <string>
 
-#include "task_families.hpp"
+#include "benchmark_families.hpp"
+#include "task_text.hpp"
 
 namespace {
 
 TEST(FloorRead, ReadsEveryBenchmarkFamilyBackAsGenerated) {
-    for (const dovu::bench::Family family : dovu::bench::all_families) {
-        SCOPED_TRACE(std::string(dovu::bench::family_name(family)));
-        const dovu::bench::GeneratedTask generated = dovu::bench::generate(family, 50, 200, 3);
+    for (const dovu::generate::Family family : dovu::generate::all_families) {
+        SCOPED_TRACE(std::string(dovu::generate::family_name(family)));
+        const dovu::generate::GeneratedTask generated =
+            dovu::generate::benchmark_task(family, 50, 200, 3);
         const reference::FloorTask task =
-            reference::read_task(dovu::bench::task_text(generated.task));
+            reference::read_task(dovu::generate::task_text(generated.task));
         const dovu::Task& expected = generated.task;
         ASSERT_EQ(task.N, expected.N());
         ASSERT_EQ(task.M, static_cast<std::int64_t>(expected.M()));
@@ -25,7 +27,7 @@ TEST(FloorRead, ReadsEveryBenchmarkFamilyBackAsGenerated) {
             EXPECT_EQ(task.E[k].c, constraint.c) << "constraint " << k + 1;
         }
         const std::vector<std::int64_t> values =
-            reference::read_values(dovu::bench::answer_text(generated), task.N);
+            reference::read_values(dovu::generate::answer_text(generated), task.N);
         EXPECT_EQ(values, generated.answer.value_or(std::vector<std::int64_t>{}));
     }
 }

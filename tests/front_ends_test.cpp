@@ -269,6 +269,65 @@ TEST(Icpc, JudgeFailureIsNeitherVerdict) {
     EXPECT_FALSE(fs::exists(rejected_jury.dir.path() / "feedback" / "teammessage.txt"));
 }
 
+// An output that is a file the judge holds, the jury's answer here, whether reached through
+// the judge's standard input or by a link to its name, is no output; the judge's own files
+// stay readable through standard input.
+TEST(FrontEnds, AnOutputThatIsTheJudgesFileIsNoOutput) {
+    const struct {
+        const char* program;
+        std::vector<std::string> by_stdin, by_link, task_by_stdin;
+        int no_output_status;
+        std::string no_output_out;
+    } cases[] = {
+        {TESTLIB_PATH,
+         {"in", "/dev/stdin", "ans"},
+         {"in", "link", "ans"},
+         {"/dev/stdin", "out", "ans"},
+         2,
+         ""},
+        {CMS_PATH,
+         {"in", "ans", "/dev/stdin"},
+         {"in", "ans", "link"},
+         {"/dev/stdin", "ans", "out"},
+         0,
+         "0.0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const Case files(solvable, "0 0 1\n", solvable_jury);
+        const fs::path& dir = files.dir.path();
+        fs::create_symlink("ans", dir / "link");
+        for (const auto& args : {c.by_stdin, c.by_link}) {
+            const ProgramRun run = test_support::run_program(c.program, args, dir, dir / "ans");
+            EXPECT_EQ(run.exit_status, c.no_output_status);
+            EXPECT_NE(run.err.find("the output cannot be read"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, c.no_output_out);
+        }
+        const ProgramRun judged =
+            test_support::run_program(c.program, c.task_by_stdin, dir, dir / "in");
+        EXPECT_EQ(judged.exit_status, 0);
+        EXPECT_NE(judged.err.find("3 values satisfy all 2 constraints"), std::string::npos);
+    }
+}
+
+// problemtools and BAPCtools check each jury answer by giving it as the team output too, by
+// its own name or through /dev/stdin: it is judged, as any team output is.
+TEST(Icpc, JuryAnswerThatIsTheTeamOutputIsJudged) {
+    const Case c(solvable, "0 7 1\n", solvable_jury);
+    fs::create_directories(c.dir.path() / "feedback");
+    for (const char* jury : {"ans", "/dev/stdin"}) {
+        SCOPED_TRACE(jury);
+        const ProgramRun run = test_support::run_program(ICPC_PATH, {"in", jury, "feedback"},
+                                                         c.dir.path(), c.dir.path() / "ans");
+        EXPECT_EQ(run.exit_status, 42);
+        EXPECT_EQ(c.feedback("teammessage.txt"), "accepted\n");
+    }
+    const ProgramRun wrong = test_support::run_program(ICPC_PATH, {"in", "/dev/stdin", "feedback"},
+                                                       c.dir.path(), c.dir.path() / "out");
+    EXPECT_EQ(wrong.exit_status, 1) << "the jury answer is rejected, never the team output taken";
+    EXPECT_NE(c.feedback("judgemessage.txt").find("jury answer rejected"), std::string::npos);
+}
+
 TEST(FrontEnds, WrongArgumentsAreAJudgeFailure) {
     const TempDir dir;
     EXPECT_EQ(test_support::run_program(ICPC_PATH, {"in", "ans"}, dir.path()).exit_status, 1);

@@ -6,12 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "benchmark_families.hpp"
 #include "decide_first.hpp"
 #include "feasibility.hpp"
 #include "judge.hpp"
 #include "small_tasks.hpp"
 #include "string_source.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "verdict_text.hpp"
 
 namespace dovu {
@@ -392,16 +393,16 @@ TEST(ReadingRules, ReadNoFurtherThanTheFirstTokenAfterTheAnswer) {
 // A solvable task's witness is an accepted answer as it stands; so is the answer each
 // benchmark family writes for itself.
 TEST(Judge, AcceptsGeneratedAnswersAndTheWitness) {
-    for (const bench::Family family : bench::all_families) {
-        const bench::GeneratedTask generated = bench::generate(family, 300, 1200, 7);
-        const std::string task = bench::task_text(generated.task);
-        SCOPED_TRACE(std::string(bench::family_name(family)));
-        EXPECT_EQ(checker_output(task, bench::answer_text(generated)), "OK!!!!\n");
+    for (const generate::Family family : generate::all_families) {
+        const generate::GeneratedTask generated = generate::benchmark_task(family, 300, 1200, 7);
+        const std::string task = generate::task_text(generated.task);
+        SCOPED_TRACE(std::string(generate::family_name(family)));
+        EXPECT_EQ(checker_output(task, generate::answer_text(generated)), "OK!!!!\n");
         const Feasibility feasibility = decide_feasibility(generated.task);
         if (feasibility.solvable()) {
-            const bench::GeneratedTask witness{
+            const generate::GeneratedTask witness{
                 generated.task, solution_values(generated.task, feasibility, generated.task.N())};
-            EXPECT_EQ(checker_output(task, bench::answer_text(witness)), "OK!!!!\n");
+            EXPECT_EQ(checker_output(task, generate::answer_text(witness)), "OK!!!!\n");
         }
     }
 }

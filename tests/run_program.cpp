@@ -51,6 +51,12 @@ Run run_program(const std::string& program, const std::vector<std::string>& args
             ::dup2(err, 2) < 0 || ::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }
+        // The programs look at the descriptors they start with: hand them only the three.
+        for (const int spare : {in, out, err}) {
+            if (spare > 2) {
+                ::close(spare);
+            }
+        }
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const auto& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));

@@ -14,7 +14,7 @@ Adjacency adjacency_of(const Task& task) {
     std::partial_sum(graph.first.begin(), graph.first.end(), graph.first.begin());
     graph.edges.resize(task.M());
     LargeVector<std::int32_t> next = graph.first;
-    auto ahead = task.constraints().begin() + std::min<std::size_t>(lookahead, task.M());
+    auto ahead = task.constraints().begin() + std::min(constraint_lookahead, task.M());
     std::int32_t least = 0;
     std::int32_t greatest = 0;
     for (const auto& [a, b, c] : task.constraints()) {

@@ -22,12 +22,10 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 
 // Cheap sweeps first; if they stop paying off, passes by component, which are fast on the
 // shapes that defeat the sweeps; if those run out of work, FIFO Bellman-Ford, whose worst
-// case is the textbook one, goes on from the bounds they reached. The passes give up after
-// 32 readings of the graph (at most twice), and FIFO from any such start after N - 1 rounds
-// of its queue, so together they keep FIFO's worst case within a constant factor. All are
-// Bellman-Ford, so the decision is the same as plain passes in table order. Bounds stay above
-// -N * 2^31 - 2^31 in the sweeps and are sums along paths without a repeated variable after
-// them, so 64 bits hold them exactly.
+// case is the textbook one, goes on from the bounds they reached. Each stage's work is
+// bounded so that together they keep FIFO's worst case within a constant factor, and all
+// are Bellman-Ford, so the decision is the same as plain passes in table order
+// (docs/decision.md).
 Feasibility decide_feasibility(const Task& task) {
     Adjacency graph = adjacency_of(task);
     std::optional<Feasibility> decided = sweep_in_number_order(task, graph).decided;

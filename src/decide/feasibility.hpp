@@ -1,27 +1,24 @@
 #pragma once
 
+// The decision, stage by stage; docs/decision.md tells what each does and when it stops.
+//      adjacency.hpp            the constraints as a graph, edges by tail
+//   1. number_order_sweeps.hpp  sweeps in number order, stopped by sweep_stop_rules.hpp
+//   2. topological_passes.hpp   the components in topological order: component_graph.hpp,
+//                               strong_components.hpp, loose_edges.hpp; over passes_state.hpp
+//                               each is settled alone, by distance (search_by_distance.hpp,
+//                               bound_heap.hpp) or by passes (component_passes.hpp,
+//                               pass_order.hpp, shortest_path_tree.hpp)
+//   3. fifo_bellman_ford.hpp    FIFO Bellman-Ford from where the passes ran out of work
+//      cycle_constraints.hpp    a negative cycle's edges back to constraint numbers
+//      feasibility_result.hpp   what every stage returns
+
 #include <cstdint>
 #include <vector>
 
-#include "large_vector.hpp"
+#include "feasibility_result.hpp"
 #include "task.hpp"
 
 namespace dovu {
-
-// Whether the task has a solution, with its witness either way.
-struct Feasibility {
-    // Constraint numbers (1-based) of one cycle whose bounds add up to less than 0, in the
-    // order the cycle runs (each constraint's a is the next one's b), from its lowest
-    // number. Empty when solvable.
-    std::vector<std::int32_t> negative_cycle;
-    // When solvable: D[v] is the value of stored variable v in one solution; D[0] is 0, the
-    // value of every variable no constraint names. These are the shortest distances from a
-    // source joined to every variable by a 0 edge, so every value is 0 or below and the
-    // first variable of every shortest path is 0: the values start in 0 as they are.
-    LargeVector<std::int64_t> D;
-
-    bool solvable() const { return negative_cycle.empty(); }
-};
 
 // Decides whether any assignment of integers satisfies every constraint of the task.
 Feasibility decide_feasibility(const Task& task);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "adjacency.hpp"
-#include "feasibility.hpp"
+#include "feasibility_result.hpp"
 #include "large_vector.hpp"
 #include "shortest_path_tree.hpp"
 #include "task.hpp"

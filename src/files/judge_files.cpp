@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "file_source.hpp"
+#include "inherited_descriptors.hpp"
 #include "judge.hpp"
 
 namespace dovu {
@@ -19,10 +20,12 @@ Report cannot_open(const char* path, const ReadFailure& failure) {
 
 Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path,
                    const ReadingRules& rules) {
-    // The contestant's file comes first, while no file of ours is open that a link into
-    // /proc/self/fd could lead to.
-    Opened contestant_file = contestant_path != nullptr ? FileSource::open(contestant_path)
-                                                        : Opened(FileSource::standard_input());
+    // The contestant's file comes first, while every open file is the judge's and no file of
+    // ours is open that a link into /proc/self/fd could lead to.
+    Opened contestant_file =
+        contestant_path != nullptr
+            ? open_answer(contestant_path, InheritedDescriptors::of_this_process())
+            : Opened(FileSource::standard_input());
     Opened task_file = FileSource::open(task_path);
     Opened jury_file = FileSource::open(jury_path);
     if (const auto* failure = std::get_if<ReadFailure>(&task_file)) {
@@ -30,6 +33,14 @@ Report judge_files(const char* task_path, const char* jury_path, const char* con
     }
     if (const auto* failure = std::get_if<ReadFailure>(&jury_file)) {
         return cannot_open(jury_path, *failure);
+    }
+    // A named output is where a contestant can leave a link to the jury's answer. Standard
+    // input the judges set up, and the ICPC tools give the jury's answer there to check it
+    // against itself; it can do no harm, as the answer is judged on its own either way.
+    if (const auto* contestant = std::get_if<FileSource>(&contestant_file);
+        contestant_path != nullptr && contestant != nullptr &&
+        same_file(*contestant, std::get<FileSource>(jury_file))) {
+        contestant_file = ReadFailure{ReadFailure::Cause::unreadable_file, "the jury's answer"};
     }
     TextReader task(std::get<FileSource>(task_file));
     TextReader jury(std::get<FileSource>(jury_file));

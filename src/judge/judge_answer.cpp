@@ -96,9 +96,9 @@ Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules&
     }
     std::int64_t number = 0;
     // The constraints come in order but name values anywhere: the values of the constraint
-    // `lookahead` further on are asked for early.
+    // `constraint_lookahead` further on are asked for early.
     const auto& constraints = task.constraints();
-    auto ahead = constraints.begin() + std::min<std::size_t>(lookahead, task.M());
+    auto ahead = constraints.begin() + std::min(constraint_lookahead, task.M());
     for (const auto& [a, b, c] : constraints) {
         if (ahead != constraints.end()) {
             __builtin_prefetch(&values[ahead->a]);

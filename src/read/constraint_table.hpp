@@ -12,6 +12,10 @@ struct Constraint {
     std::int32_t c;
 };
 
+// How many constraints ahead a walk through the table asks early for the memory they name:
+// each step is cheap and its memory is anywhere, so this hides most misses.
+inline constexpr std::size_t constraint_lookahead = 16;
+
 // The constraints in one contiguous block that grows in place or is moved by the system
 // without copying, so that growing never holds two copies of the table; it also keeps the
 // largest variable named, so that nothing has to scan the table again for it.

@@ -124,6 +124,18 @@ done
 fresh "$tiny" "$tiny"
 expect "checker <&-, answer /dev/stdin" 0 $'No output!\n' "" \
     'ln -sf /dev/stdin dovu.out; "$checker" <&-'
+# A link where the answer belongs to a file the judge holds open (standard input, or a
+# descriptor left open) is no output; the same files read as the judge's stay readable, and
+# so does an answer the judge holds open itself.
+for held in 'ln -sf /dev/stdin dovu.out; "$checker" <ans' \
+    'ln -sf /proc/self/fd/3 dovu.out; "$checker" 3<ans'; do
+    fresh
+    expect "checker, answer: $held" 0 $'No output!\n' "" "$held"
+done
+for held in '"$checker" <dovu.inp' '"$checker" 3<ans' '"$checker" <dovu.out'; do
+    fresh
+    expect "checker, $held" 0 "$ok_checker" "" "$held"
+done
 if ! $as_root; then
     fresh
     expect "checker, answer not readable" 0 $'No output!\n' "" 'chmod 000 dovu.out; "$checker"'
@@ -170,6 +182,19 @@ done
 fresh "$tiny" $'0 0\n'
 expect "testlib <&-, output /dev/stdin" 2 "" $'wrong output format the output cannot be read\n' \
     '"$testlib" in /dev/stdin ans <&-'
+# Where the jury's answer is opened, a link to it by name is no output too.
+no_output_testlib=$'wrong output format the output cannot be read\n'
+for held in '"$testlib" in /dev/stdin ans <ans' \
+    'ln -sf /proc/self/fd/3 out; "$testlib" in out ans 3<ans' \
+    'ln -sf ans out; "$testlib" in out ans'; do
+    fresh
+    expect "testlib: $held" 2 "" "$no_output_testlib" "$held"
+done
+for held in '"$testlib" /dev/stdin out ans <in' '"$testlib" in out ans 3<ans' \
+    '"$testlib" in out ans <out'; do
+    fresh
+    expect "testlib: $held" 0 "" "$ok_testlib" "$held"
+done
 for file in in ans; do
     fresh
     expect "testlib, FIFO as $file" 3 "" "FAIL cannot open $file: Not a regular file"$'\n' \
@@ -210,6 +235,12 @@ expect_file "icpc, FIFO as the input" feedback/judgemessage.txt \
     $'cannot open in: Not a regular file\n'
 fresh
 expect "icpc, team output from a pipe" 42 "" "" 'cat out | "$icpc" in ans feedback'
+# The judges set up standard input: the ICPC tools check a jury answer as the team output.
+fresh
+expect "icpc, jury answer as the team output" 42 "" "" '"$icpc" in ans feedback <ans'
+expect "icpc, jury answer /dev/stdin" 42 "" "" '"$icpc" in /dev/stdin feedback <out'
+fresh
+expect "icpc, jury answer left open" 42 "" "" '"$icpc" in ans feedback <out 3<ans'
 
 # ---- checker-cms <input> <correct_output> <contestant_output>
 ok_cms=$'translate:success\nADMIN_MESSAGE: 3 values satisfy all 2 constraints\n'
@@ -234,6 +265,17 @@ for answer in 'rm out' 'rm out; mkfifo out' 'rm out; ln -s /dev/zero out'; do
 done
 fresh "$tiny" $'0 0\n'
 expect "cms <&-, output /dev/stdin" 0 $'0.0\n' "$no_output_cms" '"$cms" in ans /dev/stdin <&-'
+for held in '"$cms" in ans /dev/stdin <ans' \
+    'ln -sf /proc/self/fd/3 out; "$cms" in ans out 3<ans' \
+    'ln -sf ans out; "$cms" in ans out'; do
+    fresh
+    expect "cms: $held" 0 $'0.0\n' "$no_output_cms" "$held"
+done
+for held in '"$cms" /dev/stdin ans out <in' '"$cms" in ans out 3<ans' \
+    '"$cms" in ans out 3<out'; do
+    fresh
+    expect "cms: $held" 0 $'1.0\n' "$ok_cms" "$held"
+done
 
 # ---- few descriptors: each program needs one for each file it reads at once, beside the
 # three standard streams. A dynamically linked program's loader needs one of its own: under

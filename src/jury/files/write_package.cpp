@@ -1,13 +1,19 @@
 #include "write_package.hpp"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <system_error>
 #include <variant>
 
 #include "embedded_files.hpp"
 #include "package_files.hpp"
 #include "program_sources.hpp"
-#include "task_families.hpp"
+#include "task_text.hpp"
 #include "test_plan.hpp"
+#include "uuid.hpp"
 #include "write_output.hpp"
 #include "write_test.hpp"
 
@@ -51,7 +57,7 @@ std::string write_tests(const fs::path& dir) {
         }
         std::string error = make_folder(stem.parent_path());
         if (error.empty()) {
-            error = write_test(stem.string(), bench::task_text(std::get<Task>(generated)));
+            error = write_test(stem.string(), generate::task_text(std::get<Task>(generated)));
         }
         if (!error.empty()) {
             return error;
@@ -60,18 +66,55 @@ std::string write_tests(const fs::path& dir) {
     return "";
 }
 
+// A uuid no other package shares, or nothing when the system has no source of randomness.
+std::optional<std::string> random_uuid() {
+    try {
+        std::random_device device;
+        std::array<std::uint8_t, 16> bytes;
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(device());
+        }
+        return uuid_v4(bytes);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 bool holds_anything(const std::string& dir) {
     std::error_code error;
     return fs::exists(dir, error) && !fs::is_empty(dir, error);
 }
 
+// Writes the program whose main file is `main` as one source into `file`, which must not
+// exist, after `adapt` has changed its text; why it could not, or nothing.
+template <typename Adapt>
+std::string write_single_source(std::string_view main, const std::string& file, Adapt adapt) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error))) {
+        return file + " exists already";
+    }
+    const auto sources = flat_sources(embedded_files(), main);
+    if (const auto* missing = std::get_if<std::string>(&sources)) {
+        return *missing;
+    }
+    std::string text = single_source(std::get<std::vector<SourceFile>>(sources));
+    if (!adapt(text)) {
+        return std::string(main) + ": no place for the limits to write into it";
+    }
+    return write_file(file, text);
+}
+
 }  // namespace
 
-std::string write_package(const std::string& dir) {
+std::string write_package(const std::string& dir, const PackageSettings& settings) {
     if (holds_anything(dir)) {
         return dir + " is not empty";
     }
-    const auto files = package_files(embedded_files());
+    const std::optional<std::string> uuid = random_uuid();
+    if (!uuid) {
+        return "no source of random numbers for the uuid";
+    }
+    const auto files = package_files(embedded_files(), settings, *uuid);
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }
@@ -83,7 +126,9 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     if (holds_anything(dir)) {
         return dir + " is not empty";
     }
-    const auto files = package_files(embedded_files());
+    // The parts are found by their folders in the legacy layout; they hold the same in both,
+    // and none of them names the uuid.
+    const auto files = package_files(embedded_files(), PackageSettings{}, "");
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }
@@ -96,16 +141,26 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     return write_files(dir, in_folder);
 }
 
-std::string write_testlib_checker(const std::string& file) {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(file, error))) {
-        return file + " exists already";
-    }
-    const auto sources = flat_sources(embedded_files(), "src/checker/testlib_main.cpp");
-    if (const auto* missing = std::get_if<std::string>(&sources)) {
-        return *missing;
-    }
-    return write_file(file, single_source(std::get<std::vector<SourceFile>>(sources)));
+std::string write_single_source(std::string_view main, const std::string& file) {
+    return write_single_source(main, file, [](std::string&) { return true; });
+}
+
+std::string write_testlib_validator(const std::string& file,
+                                    const std::vector<std::string>& limits) {
+    return write_single_source(
+        "src/jury/testlib_validator_main.cpp", file, [&limits](std::string& text) {
+            const std::string none = "written_limits{};";
+            const std::size_t at = text.find(none);
+            if (at == std::string::npos) {
+                return false;
+            }
+            std::string written = "written_limits{";
+            for (const std::string& option : limits) {
+                written += (&option == &limits.front() ? "\"" : ", \"") + option + "\"";
+            }
+            text.replace(at, none.size(), written + "};");
+            return true;
+        });
 }
 
 }  // namespace dovu

@@ -1,46 +1,15 @@
 #include "jury_families.hpp"
 
 #include <algorithm>
-#include <random>
+#include <iterator>
 #include <vector>
+
+#include "draw.hpp"
 
 namespace dovu::generate {
 namespace {
 
 constexpr std::int64_t int32_min = -(std::int64_t{1} << 31);
-
-// Numbers drawn from a seed the same way with every standard library: its distributions and
-// shuffles may differ from one library to the next, its engines do not.
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : engine_(seed) {}
-
-    std::int64_t uniform(std::int64_t low, std::int64_t high) {
-        return low +
-               static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(high - low + 1));
-    }
-    bool coin() { return uniform(0, 1) == 1; }
-
-    template <typename T>
-    void shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) {
-            std::swap(items[i - 1], items[uniform(0, static_cast<std::int64_t>(i) - 1)]);
-        }
-    }
-
-    // The variables 1..N in random order.
-    std::vector<std::int32_t> variables(std::int32_t N) {
-        std::vector<std::int32_t> order(N);
-        for (std::int32_t v = 1; v <= N; ++v) {
-            order[v - 1] = v;
-        }
-        shuffle(order);
-        return order;
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 using Constraints = std::vector<Constraint>;
 
@@ -74,8 +43,9 @@ Constraints satisfiable(Draw& draw, const Potentials& p, const std::vector<std::
     Constraints E;
     const auto last = static_cast<std::int64_t>(among.size()) - 1;
     for (std::int64_t k = 0; k < count; ++k) {
-        E.push_back(p.satisfied(draw, among[draw.uniform(0, last)], among[draw.uniform(0, last)],
-                                k % 2 == 0));
+        const std::int32_t b = among[draw.uniform(0, last)];
+        const std::int32_t a = among[draw.uniform(0, last)];
+        E.push_back(p.satisfied(draw, a, b, k % 2 == 0));
     }
     return E;
 }
@@ -179,8 +149,9 @@ Generated negative_cycle_1(Size size, std::uint64_t seed) {
     Draw draw(seed);
     const Potentials p(draw, size.N);
     const auto v = static_cast<std::int32_t>(draw.uniform(1, size.N));
-    return task(size, with_planted(draw, satisfiable(draw, p, all_variables(size.N), size.M - 1),
-                                   {constraint(v, v, draw.uniform(-32768, -1))}));
+    const Constraint on_itself = constraint(v, v, draw.uniform(-32768, -1));
+    const Constraints others = satisfiable(draw, p, all_variables(size.N), size.M - 1);
+    return task(size, with_planted(draw, others, {on_itself}));
 }
 
 Generated negative_cycle_2(Size size, std::uint64_t seed) {
@@ -301,9 +272,10 @@ Generated almost_zero_negative_cycle(Size size, std::uint64_t seed) {
     }
     Constraints others;
     for (std::int64_t k = length; k < size.M; ++k) {
-        others.push_back(constraint(static_cast<std::int32_t>(draw.uniform(1, size.N)),
-                                    static_cast<std::int32_t>(draw.uniform(1, size.N)),
-                                    draw.uniform(0, 3)));
+        const std::int64_t c = draw.uniform(0, 3);
+        const auto b = static_cast<std::int32_t>(draw.uniform(1, size.N));
+        const auto a = static_cast<std::int32_t>(draw.uniform(1, size.N));
+        others.push_back(constraint(a, b, c));
     }
     Constraints E = with_planted(draw, std::move(others), open_cycle);
     E.push_back(constraint(order[0], order[length - 1], -1));
@@ -371,8 +343,9 @@ constexpr TestFamily families[] = {
 
 }  // namespace
 
-std::span<const TestFamily> jury_families() {
-    return families;
+const std::vector<TestFamily>& jury_families() {
+    static const std::vector<TestFamily> all(std::begin(families), std::end(families));
+    return all;
 }
 
 }  // namespace dovu::generate

@@ -3,30 +3,28 @@
 #include <algorithm>
 #include <vector>
 
+#include "benchmark_families.hpp"
 #include "jury_families.hpp"
-#include "task_families.hpp"
 
 namespace dovu::generate {
 namespace {
-
-using bench::Family;
 
 template <Family family>
 Generated benchmark(Size size, std::uint64_t seed) {
     if (size.N < 2 || size.M < size.N) {
         return "needs N >= 2 and M >= N";
     }
-    return bench::generate(family, size.N, static_cast<std::int64_t>(size.M), seed).task;
+    return benchmark_task(family, size.N, static_cast<std::int64_t>(size.M), seed).task;
 }
 
 template <Family family>
 TestFamily benchmark_family(std::string_view description) {
-    const bool solvable = !bench::family_name(family).ends_with("negative-cycle");
-    return {bench::family_name(family), description, solvable, contest_size, benchmark<family>};
+    const bool solvable = family_name(family).find("negative-cycle") == std::string_view::npos;
+    return {family_name(family), description, solvable, contest_size, benchmark<family>};
 }
 
 // The families the feasibility test is measured on, with their bounds of up to about 10^9.
-std::vector<TestFamily> benchmark_families() {
+std::vector<TestFamily> benchmark_test_families() {
     return {
         benchmark_family<Family::chain>(
             "benchmark (wide bounds): a chain listed so that each pass in table "
@@ -81,14 +79,29 @@ std::vector<TestFamily> benchmark_families() {
         benchmark_family<Family::random_sparse>(
             "benchmark (wide bounds): random pairs, three constraints a variable, the others "
             "looser copies of them"),
+        benchmark_family<Family::grid_short_negative_cycles>(
+            "benchmark (wide bounds): a square grid, about half its constraints negative, one "
+            "square in 100 a cycle of total -1 hidden under lengths of up to 10^9"),
+        benchmark_family<Family::random_short_negative_cycles>(
+            "benchmark: random pairs of lengths from -2000 to 10000, short negative cycles "
+            "everywhere"),
+        benchmark_family<Family::zero_cycle_through_all>(
+            "benchmark (wide bounds): a cycle of total 0 through every variable, random pairs, "
+            "half of them tight"),
+        benchmark_family<Family::equal_path_layers>(
+            "benchmark (wide bounds): layers of 64 variables, every path between two layers "
+            "equally short"),
+        benchmark_family<Family::equal_path_layers_negative_cycle>(
+            "benchmark (wide bounds): the layers with the paths between two variables closed "
+            "into cycles of total -1"),
     };
 }
 
 }  // namespace
 
-std::span<const TestFamily> test_families() {
+const std::vector<TestFamily>& test_families() {
     static const std::vector<TestFamily> all = [] {
-        std::vector<TestFamily> families = benchmark_families();
+        std::vector<TestFamily> families = benchmark_test_families();
         const auto jury = jury_families();
         families.insert(families.end(), jury.begin(), jury.end());
         return families;
@@ -97,7 +110,7 @@ std::span<const TestFamily> test_families() {
 }
 
 const TestFamily* test_family_named(std::string_view name) {
-    const auto families = test_families();
+    const auto& families = test_families();
     const auto it = std::find_if(families.begin(), families.end(),
                                  [&](const TestFamily& family) { return family.name == name; });
     return it != families.end() ? &*it : nullptr;

@@ -8,10 +8,11 @@
 
 #include "task.hpp"
 
-namespace dovu::bench {
+namespace dovu::generate {
 
-// Kinds of task that stress a feasibility test in different ways. Each is built from
-// hidden potentials, so a valid answer is known without solving the task.
+// Kinds of task that stress a feasibility test in different ways, the benchmark's. Each is
+// built so that its answer is known without solving it: from hidden potentials, or with a
+// negative cycle planted. A family has a solution unless its name speaks of a negative cycle.
 enum class Family {
     chain,                  // a chain listed so table-order passes settle one variable each
     chain_negative_cycle,   // the same chain closed into a cycle of total -1 by the last constraint
@@ -49,6 +50,25 @@ enum class Family {
     // are looser copies of them. The sweeps settle these only after dozens of sweeps, at
     // first falling about as slowly as along a long path.
     random_sparse,
+    // The shapes below make label-correcting searches find many cycles at once, or follow
+    // many ties. A square grid, random potentials up to 10^9 apart, both directions between
+    // neighbours, so that about half the constraints are negative; one square of four
+    // neighbours in 100 closed into a cycle of total -1, hidden under those lengths.
+    grid_short_negative_cycles,
+    // Random pairs of lengths from -2000 to 10000: negative cycles of a few dozen
+    // constraints everywhere, and one of two constraints of total -1 at any size.
+    random_short_negative_cycles,
+    // A cycle of total 0 through every variable in random order, tight at random potentials,
+    // and random pairs, half of them tight: every solution is the potentials shifted, and
+    // the tight pairs give many equal shortest paths.
+    zero_cycle_through_all,
+    // Layers of 64 variables of one potential each, falling layer by layer; each variable is
+    // bounded tightly by one or more of the layer before, so that all paths between two
+    // layers are equally short, and random pairs bound each other loosely.
+    equal_path_layers,
+    equal_path_layers_negative_cycle,  // one constraint from the last layer to the first
+                                       // closes the paths between two variables into cycles
+                                       // of total -1
 };
 
 inline constexpr Family all_families[] = {
@@ -73,6 +93,11 @@ inline constexpr Family all_families[] = {
     Family::hub_and_chain_extreme,
     Family::hub_and_rising_chain,
     Family::random_sparse,
+    Family::grid_short_negative_cycles,
+    Family::random_short_negative_cycles,
+    Family::zero_cycle_through_all,
+    Family::equal_path_layers,
+    Family::equal_path_layers_negative_cycle,
 };
 
 std::string_view family_name(Family family);
@@ -85,11 +110,13 @@ struct GeneratedTask {
     std::optional<std::vector<std::int64_t>> answer;
 };
 
-// A task of the family with N variables and M constraints (the grid rounds N down to a
-// square, the long hard grid to columns of 32; every family needs M >= 2N).
-GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint64_t seed);
+// A task of the family with N variables and M constraints (the grids round N down to a
+// square, of at least 2 by 2 with short negative cycles, the long hard grid to columns of
+// 32; every family needs N >= 2 and M >= 2N). The same arguments give the same task with
+// any compiler and standard library.
+GeneratedTask benchmark_task(Family family, std::int32_t N, std::int64_t M, std::uint64_t seed);
 
-std::string task_text(const Task& task);
+// The known answer as a contestant would write it.
 std::string answer_text(const GeneratedTask& generated);
 
-}  // namespace dovu::bench
+}  // namespace dovu::generate

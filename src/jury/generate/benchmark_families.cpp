@@ -1,26 +1,25 @@
-#include "task_families.hpp"
+#include "benchmark_families.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <numeric>
-#include <random>
 
-namespace dovu::bench {
+#include "draw.hpp"
+#include "task_text.hpp"
+
+namespace dovu::generate {
 namespace {
 
-using Potentials = std::vector<std::int64_t>;  // index 1..N
+using PotentialValues = std::vector<std::int64_t>;  // index 1..N
 
 class Builder {
 public:
-    Builder(std::int32_t N, std::uint64_t seed) : N_(N), random_(seed), p_(N + 1, 0) {}
+    Builder(std::int32_t N, std::uint64_t seed) : N_(N), draw_(seed), p_(N + 1, 0) {}
 
-    std::mt19937_64& random() { return random_; }
-    Potentials& potentials() { return p_; }
+    Draw& draw() { return draw_; }
+    PotentialValues& potentials() { return p_; }
 
-    std::int64_t uniform(std::int64_t low, std::int64_t high) {
-        return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
-    }
+    std::int64_t uniform(std::int64_t low, std::int64_t high) { return draw_.uniform(low, high); }
 
     // A constraint that the potentials satisfy, tight or with some slack.
     Constraint satisfied(std::int32_t a, std::int32_t b, bool tight) {
@@ -32,9 +31,9 @@ public:
     }
 
     Constraint random_pair(bool tight) {
-        const auto N = N_;
-        return satisfied(static_cast<std::int32_t>(uniform(1, N)),
-                         static_cast<std::int32_t>(uniform(1, N)), tight);
+        const auto a = static_cast<std::int32_t>(uniform(1, N_));
+        const auto b = static_cast<std::int32_t>(uniform(1, N_));
+        return satisfied(a, b, tight);
     }
 
     GeneratedTask finish(std::vector<Constraint> E, bool solvable) {
@@ -52,8 +51,8 @@ public:
 
 private:
     std::int32_t N_;
-    std::mt19937_64 random_;
-    Potentials p_;
+    Draw draw_;
+    PotentialValues p_;
 };
 
 // Constraints "cycle[i + 1] - cycle[i] <= ..." around the cycle, tight but for one that is
@@ -71,7 +70,7 @@ std::vector<Constraint> negative_cycle(Builder& builder, const std::vector<std::
 void plant(Builder& builder, std::vector<Constraint>& E, const std::vector<Constraint>& planted) {
     std::vector<std::size_t> positions(E.size());
     std::iota(positions.begin(), positions.end(), 0);
-    std::shuffle(positions.begin(), positions.end(), builder.random());
+    builder.draw().shuffle(positions);
     positions.resize(planted.size());
     std::sort(positions.begin(), positions.end());
     for (std::size_t i = 0; i < planted.size(); ++i) {
@@ -82,11 +81,12 @@ void plant(Builder& builder, std::vector<Constraint>& E, const std::vector<Const
 // Gives the variables new numbers at random, the potentials with them.
 void renumber(Builder& builder, std::vector<Constraint>& E) {
     auto& p = builder.potentials();
-    std::vector<std::int32_t> number(p.size());
-    std::iota(number.begin(), number.end(), 0);
-    std::shuffle(number.begin() + 1, number.end(), builder.random());
-    Potentials renumbered(p.size(), 0);
+    const std::vector<std::int32_t> order =
+        builder.draw().variables(static_cast<std::int32_t>(p.size()) - 1);
+    std::vector<std::int32_t> number(p.size(), 0);
+    PotentialValues renumbered(p.size(), 0);
     for (std::size_t v = 1; v < p.size(); ++v) {
+        number[v] = order[v - 1];
         renumbered[number[v]] = p[v];
     }
     p = std::move(renumbered);
@@ -101,13 +101,13 @@ void renumber(Builder& builder, std::vector<Constraint>& E) {
 // neither the sweeps in number order nor the table order follow the task's structure.
 std::vector<Constraint> scrambled(Builder& builder, std::vector<Constraint> E, std::int64_t M,
                                   const std::vector<Constraint>& essential = {}) {
-    std::shuffle(E.begin(), E.end(), builder.random());
+    builder.draw().shuffle(E);
     const auto room = static_cast<std::size_t>(
         std::max<std::int64_t>(0, M - static_cast<std::int64_t>(essential.size())));
     E.resize(std::min(E.size(), room));
     E.insert(E.end(), essential.begin(), essential.end());
     renumber(builder, E);
-    std::shuffle(E.begin(), E.end(), builder.random());
+    builder.draw().shuffle(E);
     return E;
 }
 
@@ -159,9 +159,7 @@ GeneratedTask random(std::int32_t N, std::int64_t M, std::uint64_t seed, bool wi
         E.push_back(builder.random_pair(k % 2 == 0));
     }
     if (with_cycle) {
-        std::vector<std::int32_t> variables(N);
-        std::iota(variables.begin(), variables.end(), 1);
-        std::shuffle(variables.begin(), variables.end(), builder.random());
+        std::vector<std::int32_t> variables = builder.draw().variables(N);
         variables.resize(std::max(2, N / 10));
         plant(builder, E, negative_cycle(builder, variables));
     }
@@ -181,7 +179,7 @@ GeneratedTask random_sparse(std::int32_t N, std::int64_t M, std::uint64_t seed) 
         const std::int64_t slack = c - (builder.potentials()[a] - builder.potentials()[b]);
         E.push_back(builder.with_slack(a, b, slack + builder.uniform(1, 1'000'000)));
     }
-    std::shuffle(E.begin(), E.end(), builder.random());
+    builder.draw().shuffle(E);
     return builder.finish(std::move(E), true);
 }
 
@@ -215,7 +213,7 @@ GeneratedTask grid(std::int32_t N, std::int64_t M, std::uint64_t seed, bool with
             }
         }
     }
-    std::shuffle(E.begin(), E.end(), builder.random());
+    builder.draw().shuffle(E);
     E.resize(std::min<std::size_t>(E.size(), M));
     while (static_cast<std::int64_t>(E.size()) < M) {
         E.push_back(builder.random_pair(false));
@@ -266,7 +264,8 @@ GeneratedTask long_hard_grid(std::int32_t N, std::int64_t M, std::uint64_t seed,
         return builder.with_slack(at(column, to), at(column, from), builder.uniform(51, 100));
     };
     const auto across = [&](std::int32_t column, std::int32_t on, std::int32_t row) {
-        return builder.with_slack(at(column + on, random_row()), at(column, row),
+        const std::int32_t to = random_row();
+        return builder.with_slack(at(column + on, to), at(column, row),
                                   builder.uniform(0, 100'000));
     };
     std::vector<Constraint> E;
@@ -286,15 +285,20 @@ GeneratedTask long_hard_grid(std::int32_t N, std::int64_t M, std::uint64_t seed,
     while (static_cast<std::int64_t>(E.size()) < M) {
         const auto column = static_cast<std::int32_t>(builder.uniform(0, columns - 1));
         const auto on = std::min<std::int32_t>(columns - 1 - column, builder.uniform(0, 2));
-        E.push_back(on == 0 ? inside(column, random_row(), random_row())
-                            : across(column, on, random_row()));
+        const std::int32_t from = random_row();
+        if (on == 0) {
+            E.push_back(inside(column, from, random_row()));
+        } else {
+            E.push_back(across(column, on, from));
+        }
     }
     std::vector<Constraint> essential;
     if (ending == Ending::one_component) {
         // Bounds fall by less than 3 * 10^6 a column, so a slack of 10^8 never binds.
         for (std::int32_t column = 1; column < columns; ++column) {
-            essential.push_back(builder.with_slack(at(column - 1, random_row()),
-                                                   at(column, random_row()),
+            const std::int32_t from = random_row();
+            const std::int32_t to = random_row();
+            essential.push_back(builder.with_slack(at(column - 1, from), at(column, to),
                                                    builder.uniform(100'000'000, 200'000'000)));
         }
     }
@@ -324,8 +328,9 @@ GeneratedTask acyclic(std::int32_t N, std::int64_t M, std::uint64_t seed) {
     }
     std::vector<Constraint> E;
     for (std::int32_t v = 2; v <= N; ++v) {
-        E.push_back(builder.satisfied(v, std::max<std::int32_t>(1, v - builder.uniform(1, 8)),
-                                      builder.uniform(0, 1) == 0));
+        const auto u =
+            static_cast<std::int32_t>(std::max<std::int64_t>(1, v - builder.uniform(1, 8)));
+        E.push_back(builder.satisfied(v, u, builder.uniform(0, 1) == 0));
     }
     while (static_cast<std::int64_t>(E.size()) < M) {
         const auto v = static_cast<std::int32_t>(builder.uniform(2, N));
@@ -476,25 +481,148 @@ GeneratedTask hub_and_chain(std::int32_t N, std::int64_t M, std::uint64_t seed, 
         // Variable 1 has the highest potential, 0, and no bound falls below its variable's
         // potential, so these never lower variable 1.
         for (std::int32_t k = 0; k <= others / 64; ++k) {
-            closing.push_back(builder.with_slack(1, other(), builder.uniform(0, 1000)));
+            const std::int32_t b = other();
+            closing.push_back(builder.with_slack(1, b, builder.uniform(0, 1000)));
         }
     }
     const std::int64_t loose_low = extreme ? max_length - (1 << 22) : 1;
     const std::int64_t loose_high = extreme ? max_length - (1 << 21) : 1'000'000;
     while (static_cast<std::int64_t>(E.size() + closing.size()) < M) {
-        E.push_back(builder.with_slack(other(), other(), builder.uniform(loose_low, loose_high)));
+        const std::int32_t a = other();
+        const std::int32_t b = other();
+        E.push_back(builder.with_slack(a, b, builder.uniform(loose_low, loose_high)));
     }
     return builder.finish(scrambled(builder, std::move(E), M, closing),
                           ending != Ending::negative_cycle);
 }
 
-void append_number(std::string& text, std::int64_t number, char after) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    text.append(digits, end);
-    text += after;
+// The side of the largest square grid of at most N variables, at least `least`.
+std::int32_t grid_side(std::int32_t N, std::int32_t least) {
+    std::int32_t side = least;
+    while (static_cast<std::int64_t>(side + 1) * (side + 1) <= N) {
+        ++side;
+    }
+    return side;
 }
 
+GeneratedTask grid_short_negative_cycles(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    const std::int32_t side = grid_side(N, 2);
+    Builder builder(side * side, seed);
+    draw_random_potentials(builder);
+    const auto at = [side](std::int32_t row, std::int32_t column) {
+        return row * side + column + 1;
+    };
+    std::vector<Constraint> squares;
+    for (std::int32_t k = 0; k < std::max(1, side * side / 100); ++k) {
+        const auto row = static_cast<std::int32_t>(builder.uniform(0, side - 2));
+        const auto column = static_cast<std::int32_t>(builder.uniform(0, side - 2));
+        const auto cycle = negative_cycle(builder, {at(row, column), at(row, column + 1),
+                                                    at(row + 1, column + 1), at(row + 1, column)});
+        squares.insert(squares.end(), cycle.begin(), cycle.end());
+    }
+    std::vector<Constraint> E;
+    for (std::int32_t row = 0; row < side; ++row) {
+        for (std::int32_t column = 0; column < side; ++column) {
+            const std::int32_t v = at(row, column);
+            for (const std::int32_t next : {column + 1 < side ? at(row, column + 1) : 0,
+                                            row + 1 < side ? at(row + 1, column) : 0}) {
+                if (next != 0) {
+                    E.push_back(builder.satisfied(next, v, builder.draw().coin()));
+                    E.push_back(builder.satisfied(v, next, builder.draw().coin()));
+                }
+            }
+        }
+    }
+    builder.draw().shuffle(E);
+    const auto room = std::max<std::int64_t>(0, M - static_cast<std::int64_t>(squares.size()));
+    E.resize(std::min<std::size_t>(E.size(), room));
+    while (static_cast<std::int64_t>(E.size()) < room) {
+        E.push_back(builder.random_pair(false));
+    }
+    E.insert(E.end(), squares.begin(), squares.end());
+    builder.draw().shuffle(E);
+    return builder.finish(std::move(E), false);
+}
+
+GeneratedTask random_short_negative_cycles(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    // Two different variables, so that no constraint is a cycle of one on its own.
+    const auto pair = [&] {
+        const auto a = static_cast<std::int32_t>(builder.uniform(1, N));
+        const auto b = static_cast<std::int32_t>(builder.uniform(1, N - 1));
+        return std::pair{a, b < a ? b : b + 1};
+    };
+    std::vector<Constraint> E;
+    while (static_cast<std::int64_t>(E.size()) + 2 < M) {
+        const auto [a, b] = pair();
+        E.push_back({a, b, static_cast<std::int32_t>(builder.uniform(-2000, 10'000))});
+    }
+    const auto [a, b] = pair();
+    const auto there = static_cast<std::int32_t>(builder.uniform(-2000, 1999));
+    E.push_back({a, b, there});
+    E.push_back({b, a, -1 - there});
+    builder.draw().shuffle(E);
+    return builder.finish(std::move(E), false);
+}
+
+GeneratedTask zero_cycle_through_all(std::int32_t N, std::int64_t M, std::uint64_t seed) {
+    Builder builder(N, seed);
+    draw_random_potentials(builder);
+    const std::vector<std::int32_t> cycle = builder.draw().variables(N);
+    std::vector<Constraint> E;
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        E.push_back(builder.satisfied(cycle[(i + 1) % cycle.size()], cycle[i], true));
+    }
+    for (std::int64_t k = 0; static_cast<std::int64_t>(E.size()) < M; ++k) {
+        E.push_back(builder.random_pair(k % 2 == 0));
+    }
+    builder.draw().shuffle(E);
+    return builder.finish(std::move(E), true);
+}
+
+GeneratedTask equal_path_layers(std::int32_t N, std::int64_t M, std::uint64_t seed,
+                                bool with_cycle) {
+    // At least two layers, so that there is a path to close into a cycle.
+    const std::int32_t width = std::clamp(N / 2, 1, 64);
+    const auto layer_of = [width](std::int32_t v) { return (v - 1) / width; };
+    const auto in_layer = [&](Builder& builder, std::int32_t layer) {
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(N, layer * width + builder.uniform(1, width)));
+    };
+    Builder builder(N, seed);
+    auto& p = builder.potentials();
+    for (std::int32_t v = 1; v <= N; ++v) {
+        p[v] = layer_of(v) == 0                 ? 0
+               : layer_of(v) == layer_of(v - 1) ? p[v - 1]
+                                                : p[v - 1] - builder.uniform(1, 1000);
+    }
+    // Each variable past the first layer is bounded by one of the layer before first, so
+    // that every variable of the last layer has a path from the first.
+    std::vector<std::int32_t> first_parent(N + 1, 0);
+    std::vector<Constraint> E;
+    for (std::int32_t v = width + 1; v <= N; ++v) {
+        first_parent[v] = in_layer(builder, layer_of(v) - 1);
+        E.push_back(builder.satisfied(v, first_parent[v], true));
+    }
+    std::vector<Constraint> closing;
+    if (with_cycle) {
+        std::int32_t start = N;
+        while (layer_of(start) > 0) {
+            start = first_parent[start];
+        }
+        closing.push_back(builder.satisfied(start, N, true));
+        --closing.back().c;
+    }
+    while (static_cast<std::int64_t>(E.size() + closing.size()) < M) {
+        if (builder.draw().coin()) {
+            const auto v = static_cast<std::int32_t>(builder.uniform(width + 1, N));
+            E.push_back(builder.satisfied(v, in_layer(builder, layer_of(v) - 1), true));
+        } else {
+            E.push_back(builder.random_pair(false));
+        }
+    }
+    return builder.finish(scrambled(builder, std::move(E), M, closing), !with_cycle);
+}
 }  // namespace
 
 std::string_view family_name(Family family) {
@@ -541,6 +669,16 @@ std::string_view family_name(Family family) {
             return "hub-and-rising-chain";
         case Family::random_sparse:
             return "random-sparse";
+        case Family::grid_short_negative_cycles:
+            return "grid-short-negative-cycles";
+        case Family::random_short_negative_cycles:
+            return "random-short-negative-cycles";
+        case Family::zero_cycle_through_all:
+            return "zero-cycle-through-all";
+        case Family::equal_path_layers:
+            return "equal-path-layers";
+        case Family::equal_path_layers_negative_cycle:
+            return "equal-path-layers-negative-cycle";
     }
     return "?";
 }
@@ -554,7 +692,7 @@ std::optional<Family> family_named(std::string_view name) {
     return std::nullopt;
 }
 
-GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint64_t seed) {
+GeneratedTask benchmark_task(Family family, std::int32_t N, std::int64_t M, std::uint64_t seed) {
     switch (family) {
         case Family::chain:
             return chain(N, M, seed, false, false);
@@ -598,21 +736,18 @@ GeneratedTask generate(Family family, std::int32_t N, std::int64_t M, std::uint6
             return hub_and_chain(N, M, seed, {Ending::one_component, false, 1});
         case Family::random_sparse:
             return random_sparse(N, M, seed);
+        case Family::grid_short_negative_cycles:
+            return grid_short_negative_cycles(N, M, seed);
+        case Family::random_short_negative_cycles:
+            return random_short_negative_cycles(N, M, seed);
+        case Family::zero_cycle_through_all:
+            return zero_cycle_through_all(N, M, seed);
+        case Family::equal_path_layers:
+            return equal_path_layers(N, M, seed, false);
+        case Family::equal_path_layers_negative_cycle:
+            return equal_path_layers(N, M, seed, true);
     }
     std::abort();  // every family is handled above
-}
-
-std::string task_text(const Task& task) {
-    std::string text;
-    text.reserve(task.M() * 24 + 32);
-    append_number(text, task.N(), ' ');
-    append_number(text, static_cast<std::int64_t>(task.M()), '\n');
-    for (const auto& [a, b, c] : task.constraints()) {
-        append_number(text, task.number_of(a), ' ');
-        append_number(text, task.number_of(b), ' ');
-        append_number(text, c, '\n');
-    }
-    return text;
 }
 
 std::string answer_text(const GeneratedTask& generated) {
@@ -628,4 +763,4 @@ std::string answer_text(const GeneratedTask& generated) {
     return text;
 }
 
-}  // namespace dovu::bench
+}  // namespace dovu::generate
