@@ -335,6 +335,50 @@ TEST(Sweeps, KeepRandomTasksWithLooseConstraints) {
     EXPECT_GT(sweeps.sweeps, 4);
 }
 
+// A scan that improves the variable its own bound came from closes a cycle of two parents:
+// the sweeps stop in that sweep, up or down, where otherwise they sweep on until a stop
+// rule has them search the parents. A pair of variables bounding each other loosely, 3 and
+// 4, keeps variables to scan meanwhile.
+TEST(Sweeps, StopInTheSweepThatClosesACycleOfTwoParents) {
+    struct Case {
+        const char* name;
+        std::vector<Constraint> E;
+        int sweeps;
+    };
+    for (const Case& c : {
+             // 1 lowers 2, and 2 lowers 1 back in the same sweep up.
+             Case{"up", {{2, 1, -5}, {1, 2, 3}, {3, 2, 0}, {4, 3, 1}, {3, 4, 1}}, 1},
+             // 2 lowers 1 sweeping up, and 1 lowers 2 back sweeping down.
+             Case{"down", {{1, 2, -5}, {2, 1, 4}, {3, 1, -1}, {4, 3, -1}}, 2},
+         }) {
+        SCOPED_TRACE(c.name);
+        const Task task = make_task(4, c.E);
+        const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
+        ASSERT_TRUE(sweeps.decided);
+        EXPECT_EQ(sweeps.sweeps, c.sweeps);
+        EXPECT_TRUE(witness_holds(task, *sweeps.decided));
+        std::vector<std::int32_t> cycle = sweeps.decided->negative_cycle;
+        std::sort(cycle.begin(), cycle.end());
+        EXPECT_EQ(cycle, (std::vector<std::int32_t>{1, 2}));
+    }
+}
+
+// A grid with short negative cycles hidden under large potentials closes cycles of two
+// parents in the first sweep at every size.
+TEST(Sweeps, StopInTheFirstSweepOnAGridWithShortNegativeCycles) {
+    for (const std::int32_t N : {1024, 1 << 16}) {
+        SCOPED_TRACE("N " + std::to_string(N));
+        const Task task =
+            generate::benchmark_task(generate::Family::grid_short_negative_cycles, N, 4 * N, 1)
+                .task;
+        const SweepOutcome sweeps = sweep_in_number_order(task, adjacency_of(task));
+        ASSERT_TRUE(sweeps.decided);
+        EXPECT_FALSE(sweeps.decided->solvable());
+        EXPECT_TRUE(witness_holds(task, *sweeps.decided));
+        EXPECT_EQ(sweeps.sweeps, 1);
+    }
+}
+
 Task any_stage_task(std::mt19937& random, int round) {
     switch (round % 4) {
         case 0:
@@ -597,6 +641,49 @@ TEST(Passes, FirstPassOrdersAChainOfTiesWhole) {
         EXPECT_TRUE(outcome.decided->solvable());
         EXPECT_LE(outcome.work, 5 * size_of(graph) / 2);
     }
+}
+
+// The search for a pass's order follows constraints that improve a bound now or hold with
+// equality, so one back onto its path closes a negative cycle if it improves a bound now,
+// or if it returns to the search's start past one that does: the search stops with that
+// cycle. Two components here of all 0 bounds in their first pass, where those holding with
+// equality are followed from the start too.
+TEST(Passes, OrderSearchStopsAtTheNegativeCycleItCloses) {
+    struct Case {
+        const char* name;
+        std::vector<Constraint> E;
+        std::vector<std::int32_t> cycle;  // from its lowest number
+    };
+    for (const Case& c : {
+             Case{"back to the start", {{2, 1, -1}, {3, 2, 0}, {1, 3, 0}}, {1, 2, 3}},
+             Case{"improving now", {{3, 2, 0}, {2, 3, -1}, {2, 1, 0}}, {1, 2}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const Task task = make_task(3, c.E);
+        const PassesOutcome outcome = topological_passes(task, adjacency_of(task), unlimited);
+        ASSERT_TRUE(outcome.decided);
+        EXPECT_TRUE(witness_holds(task, *outcome.decided));
+        std::vector<std::int32_t> cycle = outcome.decided->negative_cycle;
+        std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+        EXPECT_EQ(cycle, c.cycle);
+    }
+}
+
+// Equal-path layers closed into cycles by one constraint from the last layer to the first:
+// after the first pass only what that constraint lowered is labeled, and the search for the
+// next order runs from there along the ties through every layer and back. It stops where it
+// returns, so the passes take their first pass and little more, where searching on through
+// every tie and scanning the pass takes another reading of the graph.
+TEST(Passes, FindTheCycleThatTiesCloseWithoutSearchingThemAgain) {
+    const Task task = generate::benchmark_task(generate::Family::equal_path_layers_negative_cycle,
+                                               10'000, 100'000, 1)
+                          .task;
+    const Adjacency graph = adjacency_of(task);
+    const PassesOutcome outcome = topological_passes(task, graph, unlimited);
+    ASSERT_TRUE(outcome.decided);
+    EXPECT_FALSE(outcome.decided->solvable());
+    EXPECT_TRUE(witness_holds(task, *outcome.decided));
+    EXPECT_LE(outcome.work, 5 * size_of(graph) / 2);
 }
 
 // A pass reads each edge at most twice, once searching and once scanning, so passes that
