@@ -14,7 +14,8 @@ namespace dovu {
 
 // Bellman-Ford within one component: passes scan every variable whose bound improved since
 // it was last scanned, once per pass, in the order PassOrder gives, over a shortest-path
-// tree kept by subtree disassembly, which catches a negative cycle the moment it forms.
+// tree kept by subtree disassembly, which catches a negative cycle the moment it forms; the
+// search for the order catches one sooner where it plainly closes one.
 class ComponentPasses {
 public:
     ComponentPasses(const Adjacency& graph, std::int64_t budget);
