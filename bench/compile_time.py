@@ -5,13 +5,15 @@ Usage: bench/compile_time.py [--repeat R] [--cxx g++] [--package build/bin/dovu-
 Prints a Markdown table of medians over R runs, taken in turn, of what dovu-package writes:
 the single-file testlib checker as `g++ -O2 file.cpp` builds it and as DMOJ builds a bridged
 checker, the ICPC output validator's sources compiled one by one from its flat directory,
-and the floor: a file holding only the standard includes of the single file, which no
-checker using them can go below.
+the single-file validator and generator, the three single files as MinGW-w64 g++ builds
+them for Windows (where it is installed), and the floor: a file holding only the standard
+includes of the single file, which no checker using them can go below.
 """
 import argparse
 import os
 import re
 import resource
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -27,6 +29,20 @@ def cpu_seconds(command, cwd):
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
+def unconditional_includes(text):
+    """The standard includes of a source outside its #if blocks: those of every system."""
+    depth = 0
+    found = set()
+    for line in text.splitlines():
+        if line.startswith("#if"):
+            depth += 1
+        elif line.startswith("#endif"):
+            depth -= 1
+        elif depth == 0 and re.fullmatch(r"#include <[^>]+>", line):
+            found.add(line)
+    return sorted(found)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--repeat", type=int, default=5)
@@ -37,9 +53,12 @@ def main():
         package = [args.package]
         subprocess.run(package + ["--testlib-checker", os.path.join(work, "checker.cpp")],
                        check=True)
+        for program in ("validator", "generator"):
+            subprocess.run(package + [f"--testlib-{program}", os.path.join(work, f"{program}.cpp")],
+                           check=True)
         subprocess.run(package + ["--output-validator", os.path.join(work, "flat")], check=True)
         with open(os.path.join(work, "checker.cpp")) as single:
-            includes = sorted(set(re.findall(r"^#include <[^>]+>$", single.read(), re.M)))
+            includes = unconditional_includes(single.read())
         with open(os.path.join(work, "floor.cpp"), "w") as floor:
             floor.write("\n".join(includes) + "\nint main() {}\n")
         cxx = args.cxx
@@ -51,8 +70,19 @@ def main():
             ("output validator's flat sources one by one, `g++ -O2 -c`",
              f"for f in *.cpp; do {cxx} -O2 -c $f -o /dev/null || exit 1; done",
              os.path.join(work, "flat")),
+            ("single-file validator, `g++ -O2 -std=gnu++17`",
+             f"{cxx} -O2 -std=gnu++17 validator.cpp -o validator", work),
+            ("single-file generator, `g++ -O2 -std=gnu++17`",
+             f"{cxx} -O2 -std=gnu++17 generator.cpp -o generator", work),
             ("floor: the standard includes alone", f"{cxx} -O2 floor.cpp -o floor", work),
         ]
+        mingw = "x86_64-w64-mingw32-g++-posix"
+        if shutil.which(mingw):
+            for program in ("checker", "validator", "generator"):
+                builds.append((f"single-file {program} for Windows, "
+                               f"`{mingw} -O2 -std=gnu++17 -static`",
+                               f"{mingw} -O2 -std=gnu++17 -static {program}.cpp -o {program}.exe",
+                               work))
         times = {name: [] for name, _, _ in builds}
         for _ in range(args.repeat):
             for name, command, cwd in builds:

@@ -155,6 +155,138 @@ TEST(SingleFileChecker, BuildsWithPlainGppAndJudgesByTestlibsProtocol) {
     EXPECT_EQ("dovu-package" + run.out.substr(name.size()), writer);
 }
 
+// Polygon and Codeforces-style systems compile one validator file and one generator file
+// too: the validator keeps dovu-validate's rules and limits as testlib validators report,
+// the generator writes dovu-gen's tests on standard output.
+TEST(SingleFileValidatorAndGenerator, BuildWithPlainGppAndKeepToTheTools) {
+    const TempDir dir;
+    write_with_dovu_package("--testlib-validator", dir.path() / "validator.cpp");
+    write_with_dovu_package("--testlib-generator", dir.path() / "generator.cpp");
+    ASSERT_TRUE(
+        builds("g++ -O2 -std=gnu++17 validator.cpp -o validator & built=$!; "
+               "g++ -O2 -std=gnu++17 generator.cpp -o generator && wait $built",
+               dir.path()));
+    const struct {
+        const char* name;
+        std::string test;
+        std::vector<std::string> args;
+        int exit_status;
+        std::string message;
+        bool as_dovu_validate;  // whether dovu-validate --testlib takes the same arguments
+    } validator_cases[] = {
+        {"valid", test_support::solvable, {}, 0, "", true},
+        {"carriage return",
+         "1 0\r\n",
+         {},
+         3,
+         "FAIL line 1, column 4: expected a line end, found a carriage return\n",
+         true},
+        {"bound beyond the contest's",
+         "2 1\n1 2 40000\n",
+         {},
+         3,
+         "FAIL line 2, column 5: c 40000 is outside -32768..32767\n",
+         true},
+        {"bound within a wider limit", "2 1\n1 2 40000\n", {"--max-abs-c", "40000"}, 0, "", true},
+        {"more variables than a limit",
+         test_support::solvable,
+         {"--max-n", "2"},
+         3,
+         "FAIL line 1, column 1: N 3 is outside 1..2\n",
+         true},
+        {"Polygon's test set and group",
+         test_support::solvable,
+         {"--testset", "tests", "--group", "1"},
+         0,
+         "",
+         false},
+        {"a limit without its value",
+         test_support::solvable,
+         {"--max-m"},
+         3,
+         "FAIL usage: validator [--max-n N] [--max-m M] [--max-abs-c C] < test\n",
+         false},
+    };
+    for (const auto& c : validator_cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("test", c.test);
+        const ProgramRun run = test_support::run_program((dir.path() / "validator").string(),
+                                                         c.args, dir.path(), dir.path() / "test");
+        EXPECT_EQ(run.exit_status, c.exit_status);
+        EXPECT_EQ(run.err, c.message);
+        if (c.as_dovu_validate) {
+            std::vector<std::string> args{"--testlib"};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const ProgramRun tool =
+                test_support::run_program(VALIDATE_PATH, args, dir.path(), dir.path() / "test");
+            EXPECT_EQ(tool.exit_status, run.exit_status);
+            EXPECT_EQ(tool.err, run.err);
+        }
+    }
+    // Limits written into the file hold without arguments, as Polygon runs a validator.
+    const ProgramRun written =
+        test_support::run_program(PACKAGE_PATH,
+                                  {"--testlib-validator", (dir.path() / "wide.cpp").string(),
+                                   "--max-abs-c", "40000", "--max-n", "2"},
+                                  "/");
+    ASSERT_EQ(written.exit_status, 0) << written.err;
+    ASSERT_TRUE(builds("g++ -O2 -std=gnu++17 wide.cpp -o wide", dir.path()));
+    const struct {
+        std::string test;
+        std::vector<std::string> args;
+        int exit_status;
+    } wide_cases[] = {
+        {"2 1\n1 2 40000\n", {}, 0},
+        {"2 1\n1 2 40001\n", {}, 3},
+        {test_support::solvable, {}, 3},
+        {test_support::solvable, {"--max-n", "3"}, 0},
+    };
+    for (const auto& c : wide_cases) {
+        SCOPED_TRACE(c.test);
+        dir.write("test", c.test);
+        EXPECT_EQ(test_support::run_program((dir.path() / "wide").string(), c.args, dir.path(),
+                                            dir.path() / "test")
+                      .exit_status,
+                  c.exit_status);
+    }
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"--max-abs-c"}, {"--max-n", "0"}, {"--testset", "tests"}}) {
+        std::vector<std::string> args{"--testlib-validator", (dir.path() / "bad.cpp").string()};
+        args.insert(args.end(), refused.begin(), refused.end());
+        EXPECT_EQ(test_support::run_program(PACKAGE_PATH, args, "/").exit_status, 2) << refused[0];
+        EXPECT_FALSE(fs::exists(dir.path() / "bad.cpp"));
+    }
+    const std::vector<std::string> generated[] = {
+        {"random", "7"},
+        {"chain-renumbered", "3", "--n", "40", "--m", "90"},
+        {"--n", "12", "beyond-32-bits", "5"},
+        {"negative-cycle-n", "18446744073709551615"},
+        {"no-constraints", "2", "--m", "0", "--n", "3"},
+    };
+    for (const auto& args : generated) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const ProgramRun run =
+            test_support::run_program((dir.path() / "generator").string(), args, dir.path());
+        EXPECT_EQ(run.exit_status, 0) << run.err;
+        std::vector<std::string> named = args;
+        named.push_back("test");
+        ASSERT_EQ(test_support::run_program(GEN_PATH, named, dir.path()).exit_status, 0);
+        EXPECT_EQ(run.out, read_file(dir.path() / "test.in"));
+    }
+    const std::vector<std::string> refused[] = {
+        {"random"},
+        {"no-such-family", "1"},
+        {"random", "1", "name"},
+        {"random", "1", "--n", "5", "--m", "2"},
+    };
+    for (const auto& args : refused) {
+        const ProgramRun run =
+            test_support::run_program((dir.path() / "generator").string(), args, dir.path());
+        EXPECT_EQ(run.exit_status, 2) << args[0];
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 // The example package, its validators and submissions written into it as above, all built
 // as problemtools builds them: every input passes the input validator, every jury answer
 // passes the output validator with both strict flags (as BAPCtools checks answers), the

@@ -19,10 +19,15 @@ TEST(Version, EveryToolPrintsItsNameTheVersionAndTheCommit) {
         const char* name;
         const char* path;
     } tools[] = {
-        {"checker-testlib", TESTLIB_PATH}, {"checker-icpc", ICPC_PATH},
-        {"checker-cms", CMS_PATH},         {"dovu-solve", SOLVE_PATH},
-        {"dovu-validate", VALIDATE_PATH},  {"dovu-gen", GEN_PATH},
+        {"checker-testlib", TESTLIB_PATH},
+        {"checker-icpc", ICPC_PATH},
+        {"checker-cms", CMS_PATH},
+        {"dovu-solve", SOLVE_PATH},
+        {"dovu-validate", VALIDATE_PATH},
+        {"dovu-gen", GEN_PATH},
         {"dovu-package", PACKAGE_PATH},
+        {"validator-testlib", VALIDATOR_PATH},
+        {"generator-testlib", GENERATOR_PATH},
     };
     const auto is_commit = [](const std::string& id) {
         const bool hex = std::all_of(id.begin(), id.end(), [](char c) {

@@ -1,8 +1,13 @@
 #include "file_source.hpp"
 
+#if defined(_WIN32)
+#include <filesystem>
+#include <system_error>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -26,12 +31,60 @@ ReadFailure failure_of(int error) {
     }
 }
 
-ReadFailure not_regular(const struct stat& info) {
+ReadFailure not_regular(bool directory) {
     return {ReadFailure::Cause::unreadable_file,
-            S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file"};
+            directory ? std::strerror(EISDIR) : "Not a regular file"};
 }
 
 }  // namespace
+
+FileSource::FileSource(FileSource&& other) noexcept
+    : file_(other.file_), owned_(other.owned_), failure_(std::move(other.failure_)) {
+    other.owned_ = false;
+}
+
+#if defined(_WIN32)
+
+std::variant<FileSource, ReadFailure> FileSource::open(const char* path) {
+    // Looked at before it is opened: a device name such as CON would wait for the console.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found) {
+        return failure_of(ENOENT);
+    }
+    if (error) {
+        return ReadFailure{ReadFailure::Cause::machine_fault, error.message()};
+    }
+    if (type != fs::file_type::regular) {
+        return not_regular(type == fs::file_type::directory);
+    }
+    std::FILE* const file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return failure_of(errno);
+    }
+    return FileSource(file, true);
+}
+
+FileSource FileSource::standard_input() {
+    return FileSource(stdin, false);
+}
+
+FileSource::~FileSource() {
+    if (owned_) {
+        std::fclose(file_);
+    }
+}
+
+std::size_t FileSource::read(char* into, std::size_t size) {
+    const std::size_t got = std::fread(into, 1, size, file_);
+    if (got == 0 && std::ferror(file_)) {
+        failure_ = ReadFailure{ReadFailure::Cause::machine_fault, std::strerror(errno)};
+    }
+    return got;
+}
+
+#else
 
 std::variant<FileSource, ReadFailure> FileSource::open(const char* path) {
     // Looked at before it is opened: opening a FIFO waits for a writer, opening a device
@@ -41,7 +94,7 @@ std::variant<FileSource, ReadFailure> FileSource::open(const char* path) {
         return failure_of(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return not_regular(info);
+        return not_regular(S_ISDIR(info.st_mode));
     }
     // Without blocking all the same, in case the path no longer names the file looked at.
     int fd = -1;
@@ -56,25 +109,24 @@ std::variant<FileSource, ReadFailure> FileSource::open(const char* path) {
         return failure_of(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return not_regular(info);
+        return not_regular(S_ISDIR(info.st_mode));
     }
     return file;
 }
 
-FileSource::FileSource(FileSource&& other) noexcept
-    : fd_(other.fd_), owned_(other.owned_), failure_(std::move(other.failure_)) {
-    other.owned_ = false;
+FileSource FileSource::standard_input() {
+    return FileSource(0, false);
 }
 
 FileSource::~FileSource() {
     if (owned_) {
-        ::close(fd_);
+        ::close(file_);
     }
 }
 
 std::size_t FileSource::read(char* into, std::size_t size) {
     for (;;) {
-        const ssize_t got = ::read(fd_, into, size);
+        const ssize_t got = ::read(file_, into, size);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
@@ -85,5 +137,7 @@ std::size_t FileSource::read(char* into, std::size_t size) {
         }
     }
 }
+
+#endif
 
 }  // namespace dovu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -7,14 +8,15 @@
 
 namespace dovu {
 
-// A file opened for reading, read straight through its descriptor.
+// A file opened for reading, read straight through its descriptor; on Windows, which has no
+// such descriptors, through the C library's streams.
 class FileSource : public ByteSource {
 public:
     // The open file, or why it cannot be read. Only a regular file is ever opened, so a FIFO
     // or a device can neither keep the caller waiting nor be set going.
     static std::variant<FileSource, ReadFailure> open(const char* path);
     // Standard input, which may be a pipe. It is not ours to close.
-    static FileSource standard_input() { return FileSource(0, false); }
+    static FileSource standard_input();
 
     FileSource(FileSource&& other) noexcept;
     FileSource& operator=(FileSource&&) = delete;
@@ -22,13 +24,23 @@ public:
 
     std::size_t read(char* into, std::size_t size) override;
     std::optional<ReadFailure> failure() const override { return failure_; }
+#if !defined(_WIN32)
     // To tell which file it is, whatever name it was opened by.
-    int descriptor() const { return fd_; }
+    int descriptor() const {
+        return file_;
+    }
+#endif
 
 private:
-    FileSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
+#if defined(_WIN32)
+    using Handle = std::FILE*;
+#else
+    using Handle = int;
+#endif
 
-    int fd_;
+    FileSource(Handle file, bool owned) : file_(file), owned_(owned) {}
+
+    Handle file_;
     bool owned_;
     std::optional<ReadFailure> failure_;
 };

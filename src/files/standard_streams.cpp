@@ -1,10 +1,29 @@
 #include "standard_streams.hpp"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#else
 #include <fcntl.h>
 
 #include <cerrno>
+#endif
 
 namespace dovu {
+
+#if defined(_WIN32)
+
+// Windows gives a program no closed descriptor that a file could take; its streams translate
+// line ends instead, which would change the bytes a test or an answer holds.
+StandardStreams fill_closed_standard_streams() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    return StandardStreams::open;
+}
+
+#else
 
 StandardStreams fill_closed_standard_streams() {
     bool input_was_closed = false;
@@ -24,5 +43,7 @@ StandardStreams fill_closed_standard_streams() {
     }
     return input_was_closed ? StandardStreams::input_was_closed : StandardStreams::open;
 }
+
+#endif
 
 }  // namespace dovu

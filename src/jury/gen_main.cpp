@@ -11,9 +11,7 @@
 // a size the family has no task of.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -23,22 +21,13 @@
 #include "standard_streams.hpp"
 #include "task_text.hpp"
 #include "test_families.hpp"
+#include "test_request.hpp"
 #include "version.hpp"
 #include "write_test.hpp"
 
 namespace {
 
 namespace generate = dovu::generate;
-
-constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
-
-struct Request {
-    const generate::TestFamily* family = nullptr;
-    std::uint64_t seed = 0;
-    std::string name;
-    std::optional<std::int64_t> N;
-    std::optional<std::int64_t> M;
-};
 
 void list_families() {
     std::size_t width = 0;
@@ -49,45 +38,6 @@ void list_families() {
         std::printf("%-*s  %.*s\n", static_cast<int>(width), std::string(family.name).c_str(),
                     static_cast<int>(family.description.size()), family.description.data());
     }
-}
-
-template <typename Number>
-bool parse(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-std::optional<Request> request_of(int argc, char** argv) {
-    Request request;
-    int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if ((arg == "--n" || arg == "--m") && i + 1 < argc) {
-            std::int64_t number = 0;
-            if (!parse(argv[++i], number) || number < (arg == "--n" ? 1 : 0) ||
-                number > int32_max) {
-                return std::nullopt;
-            }
-            (arg == "--n" ? request.N : request.M) = number;
-        } else if (positional == 0) {
-            request.family = generate::test_family_named(arg);
-            if (request.family == nullptr) {
-                return std::nullopt;
-            }
-            ++positional;
-        } else if (positional == 1) {
-            if (!parse(arg, request.seed)) {
-                return std::nullopt;
-            }
-            ++positional;
-        } else if (positional == 2) {
-            request.name = arg;
-            ++positional;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return positional == 3 ? std::optional(request) : std::nullopt;
 }
 
 }  // namespace
@@ -104,7 +54,7 @@ int main(int argc, char** argv) {
         list_families();
         return 0;
     }
-    std::optional<Request> request = request_of(argc, argv);
+    const std::optional<generate::TestRequest> request = generate::test_request(argc, argv, true);
     if (!request) {
         std::fprintf(stderr,
                      "usage: dovu-gen FAMILY SEED NAME [--n N] [--m M]\n"
@@ -112,10 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const generate::TestFamily& family = *request->family;
-    const generate::Size size{static_cast<std::int32_t>(request->N.value_or(family.size.N)),
-                              request->M.value_or(family.size.M)};
     try {
-        const generate::Generated generated = family.generate(size, request->seed);
+        const generate::Generated generated = family.generate(request->size(), request->seed);
         if (const auto* needs = std::get_if<std::string>(&generated)) {
             std::fprintf(stderr, "dovu-gen: %.*s %s\n", static_cast<int>(family.name.size()),
                          family.name.data(), needs->c_str());

@@ -1,6 +1,7 @@
 // dovu-package DIR [--format icpc]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
-// dovu-package --testlib-checker FILE
+// dovu-package --testlib-checker FILE | --testlib-generator FILE
+// dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
 // dovu-package --version
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
@@ -9,8 +10,11 @@
 // input and output validators as sources that the judge system builds, a reference solution
 // and two wrong ones. For a package made some other way, the options write one part of it
 // into DIR: a validator's sources side by side with the script that builds them, or the
-// submissions' folders. --testlib-checker writes checker-testlib as one source file that a
-// bare `g++ -O2 FILE` builds, for the systems that compile a single checker file.
+// submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator write
+// checker-testlib, validator-testlib and generator-testlib as one source file each that a
+// bare `g++ -O2 FILE` builds, for the systems that compile a single file a program. The
+// validator's limits options, as dovu-validate takes them, are written into its file, since
+// Polygon runs a validator with none.
 //
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
@@ -19,7 +23,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "limit_options.hpp"
 #include "standard_streams.hpp"
 #include "version.hpp"
 #include "write_package.hpp"
@@ -31,11 +37,24 @@ constexpr const char* usage =
     "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
     "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
     "       dovu-package --submissions DIR            accepted/ and wrong_answer/\n"
-    "       dovu-package --testlib-checker FILE       checker-testlib as one source file\n";
+    "       dovu-package --testlib-checker FILE       checker-testlib as one source file\n"
+    "       dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]\n"
+    "                                                 validator-testlib as one source file\n"
+    "       dovu-package --testlib-generator FILE     generator-testlib as one source file\n";
 
 struct Part {
     std::string_view option;
     std::string_view folder;  // within a complete package
+};
+
+struct SingleSource {
+    std::string_view option;
+    std::string_view main;
+};
+
+constexpr SingleSource single_sources[] = {
+    {"--testlib-checker", "src/checker/testlib_main.cpp"},
+    {"--testlib-generator", "src/jury/testlib_generator_main.cpp"},
 };
 
 constexpr Part parts[] = {
@@ -43,6 +62,19 @@ constexpr Part parts[] = {
     {"--output-validator", "output_validators/dovu/"},
     {"--submissions", "submissions/"},
 };
+
+// --testlib-validator FILE and limits options, checked as dovu-validate checks them.
+std::optional<std::string> write_testlib_validator(int argc, char** argv) {
+    std::vector<std::string> limits;
+    dovu::InputLimits checked;
+    for (int i = 3; i < argc; i += 2) {
+        if (i + 1 >= argc || !dovu::take_limit_option(argv[i], argv[i + 1], checked)) {
+            return std::nullopt;
+        }
+        limits.insert(limits.end(), {argv[i], argv[i + 1]});
+    }
+    return dovu::write_testlib_validator(argv[2], limits);
+}
 
 // Writes what the arguments ask for: why it could not, or nothing; no value when they ask
 // for nothing this program writes.
@@ -53,11 +85,16 @@ std::optional<std::string> write(int argc, char** argv) {
     if ((argc == 2 || format_given) && !first.starts_with("--")) {
         return dovu::write_package(argv[1]);
     }
+    if (first == "--testlib-validator" && argc >= 3) {
+        return write_testlib_validator(argc, argv);
+    }
     if (argc != 3) {
         return std::nullopt;
     }
-    if (first == "--testlib-checker") {
-        return dovu::write_testlib_checker(argv[2]);
+    for (const auto& [option, main] : single_sources) {
+        if (first == option) {
+            return dovu::write_single_source(main, argv[2]);
+        }
     }
     for (const auto& [option, folder] : parts) {
         if (first == option) {

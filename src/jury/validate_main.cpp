@@ -11,63 +11,34 @@
 // testlib validators: exit 0 when valid, 3 with "FAIL <reason>" on standard error when not.
 // Bad arguments exit with 2, an unreadable standard input with 1.
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "limit_options.hpp"
 #include "standard_streams.hpp"
-#include "strict_task_reader.hpp"
+#include "validate_input.hpp"
 #include "version.hpp"
 
 namespace {
-
-constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
 
 struct Options {
     dovu::InputLimits limits;
     bool testlib = false;
 };
 
-// The value of a limit flag, which may not exceed what the checker reads.
-std::optional<std::int64_t> limit(const char* text, std::int64_t low, std::int64_t high) {
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || value < low ||
-        value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<Options> options_of(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        std::optional<std::int64_t> number;
         if (flag == "--testlib") {
             options.testlib = true;
-            continue;
-        }
-        if (flag == "--max-n" && (number = limit(value, 1, int32_max))) {
-            options.limits.max_n = *number;
-        } else if (flag == "--max-m" && (number = limit(value, 0, int32_max))) {
-            options.limits.max_m = *number;
-        } else if (flag == "--max-abs-c" && (number = limit(value, 0, -int32_min))) {
-            options.limits.min_c = std::max(-*number, int32_min);
-            options.limits.max_c = std::min(*number, int32_max);
+        } else if (dovu::take_limit_option(flag, i + 1 < argc ? argv[i + 1] : nullptr,
+                                           options.limits)) {
+            ++i;
         } else {
             return std::nullopt;
         }
-        ++i;
     }
     return options;
 }
@@ -91,12 +62,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     dovu::StrictTaskReader reader(options->limits);
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0 &&
-           reader.read(std::string_view(buffer, got))) {
-    }
-    if (std::ferror(stdin)) {
+    if (!dovu::read_standard_input(reader)) {
         std::fprintf(stderr, "dovu-validate: cannot read standard input\n");
         return 1;
     }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <new>
@@ -27,6 +26,7 @@ struct HugePageAllocator {
     HugePageAllocator(const HugePageAllocator<U>&) noexcept {}  // NOLINT: rebinding converts
 
     T* allocate(std::size_t n) {
+#if defined(__linux__)
         if (n < huge_page / sizeof(T)) {
             return std::allocator<T>().allocate(n);
         }
@@ -34,7 +34,6 @@ struct HugePageAllocator {
             throw std::bad_array_new_length();
         }
         const std::size_t bytes = rounded(n);
-#if defined(__linux__)
         // Mapped whole pages, aligned to a huge page, so that freeing gives them back to the
         // system at once: the arrays of one stage never stay behind to swell the next.
         void* const mapped = mmap(nullptr, bytes + huge_page, PROT_READ | PROT_WRITE,
@@ -50,25 +49,21 @@ struct HugePageAllocator {
         munmap(reinterpret_cast<void*>(aligned + bytes), start + huge_page - aligned);
         void* const memory = reinterpret_cast<void*>(aligned);
         ask_for_huge_pages(memory, bytes);
-#else
-        void* const memory = std::aligned_alloc(huge_page, bytes);
-        if (memory == nullptr) {
-            throw std::bad_alloc();
-        }
-#endif
         return static_cast<T*>(memory);
+#else
+        // Without huge pages on request, alignment to one would buy nothing.
+        return std::allocator<T>().allocate(n);
+#endif
     }
 
     void deallocate(T* memory, std::size_t n) noexcept {
-        if (n < huge_page / sizeof(T)) {
-            std::allocator<T>().deallocate(memory, n);
-        } else {
 #if defined(__linux__)
+        if (n >= huge_page / sizeof(T)) {
             munmap(memory, rounded(n));
-#else
-            std::free(memory);
-#endif
+            return;
         }
+#endif
+        std::allocator<T>().deallocate(memory, n);
     }
 
     friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) {

@@ -9,24 +9,13 @@ namespace {
 
 constexpr std::size_t shown_cycle = 20;
 
-// Holds the difference of two 64-bit values exactly.
-__extension__ using wide = __int128;
-
-std::string wide_text(wide number) {
-    if (number == 0) {
-        return "0";
-    }
-    const bool negative = number < 0;
-    std::string digits;
-    for (; number != 0; number /= 10) {
-        const auto digit = static_cast<int>(number % 10);
-        digits += static_cast<char>('0' + (negative ? -digit : digit));
-    }
-    if (negative) {
-        digits += '-';
-    }
-    std::reverse(digits.begin(), digits.end());
-    return digits;
+// a - b exactly. It may need 65 bits, but its magnitude fits in 64 unsigned ones, where
+// the subtraction wraps around to exactly that; no 128-bit type, which not every compiler has.
+std::string difference_text(std::int64_t a, std::int64_t b) {
+    const auto ua = static_cast<std::uint64_t>(a);
+    const auto ub = static_cast<std::uint64_t>(b);
+    std::string text = a < b ? "-" : "";
+    return text += std::to_string(a < b ? ub - ua : ua - ub);
 }
 
 // "1 value", "2 values".
@@ -95,7 +84,7 @@ struct JudgeMessage {
     std::string operator()(const verdict::ConstraintNotSatisfied& v) const {
         return "constraint " + std::to_string(v.number) + " not satisfied: value[" +
                std::to_string(v.a) + "] - value[" + std::to_string(v.b) +
-               "] = " + wide_text(wide{v.value_a} - v.value_b) + " > " + std::to_string(v.c);
+               "] = " + difference_text(v.value_a, v.value_b) + " > " + std::to_string(v.c);
     }
     std::string operator()(const verdict::NotStartingInZero&) const {
         return all_constraints(judgement.M) + (judgement.M == 1 ? " holds" : " hold") +

@@ -65,6 +65,25 @@ bool holds_anything(const std::string& dir) {
     return fs::exists(dir, error) && !fs::is_empty(dir, error);
 }
 
+// Writes the program whose main file is `main` as one source into `file`, which must not
+// exist, after `adapt` has changed its text; why it could not, or nothing.
+template <typename Adapt>
+std::string write_single_source(std::string_view main, const std::string& file, Adapt adapt) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error))) {
+        return file + " exists already";
+    }
+    const auto sources = flat_sources(embedded_files(), main);
+    if (const auto* missing = std::get_if<std::string>(&sources)) {
+        return *missing;
+    }
+    std::string text = single_source(std::get<std::vector<SourceFile>>(sources));
+    if (!adapt(text)) {
+        return std::string(main) + ": no place for the limits to write into it";
+    }
+    return write_file(file, text);
+}
+
 }  // namespace
 
 std::string write_package(const std::string& dir) {
@@ -96,16 +115,26 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     return write_files(dir, in_folder);
 }
 
-std::string write_testlib_checker(const std::string& file) {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(file, error))) {
-        return file + " exists already";
-    }
-    const auto sources = flat_sources(embedded_files(), "src/checker/testlib_main.cpp");
-    if (const auto* missing = std::get_if<std::string>(&sources)) {
-        return *missing;
-    }
-    return write_file(file, single_source(std::get<std::vector<SourceFile>>(sources)));
+std::string write_single_source(std::string_view main, const std::string& file) {
+    return write_single_source(main, file, [](std::string&) { return true; });
+}
+
+std::string write_testlib_validator(const std::string& file,
+                                    const std::vector<std::string>& limits) {
+    return write_single_source(
+        "src/jury/testlib_validator_main.cpp", file, [&limits](std::string& text) {
+            const std::string none = "written_limits{};";
+            const std::size_t at = text.find(none);
+            if (at == std::string::npos) {
+                return false;
+            }
+            std::string written = "written_limits{";
+            for (const std::string& option : limits) {
+                written += (&option == &limits.front() ? "\"" : ", \"") + option + "\"";
+            }
+            text.replace(at, none.size(), written + "};");
+            return true;
+        });
 }
 
 }  // namespace dovu

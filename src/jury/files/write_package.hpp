@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dovu {
 
@@ -15,8 +16,14 @@ std::string write_package(const std::string& dir);
 // not, or nothing.
 std::string write_package_folder(std::string_view folder, const std::string& dir);
 
-// Writes checker-testlib as one self-contained source into `file`, which must not exist.
-// Why it could not, or nothing.
-std::string write_testlib_checker(const std::string& file);
+// Writes the program whose main file is `main` (e.g. "src/checker/testlib_main.cpp") as one
+// self-contained source into `file`, which must not exist. Why it could not, or nothing.
+std::string write_single_source(std::string_view main, const std::string& file);
+
+// Writes validator-testlib the same way, the limits options `limits` (e.g. "--max-abs-c",
+// "2147483648", as dovu-validate takes them and already checked) written into it to hold
+// before any it is given. Why it could not, or nothing.
+std::string write_testlib_validator(const std::string& file,
+                                    const std::vector<std::string>& limits);
 
 }  // namespace dovu

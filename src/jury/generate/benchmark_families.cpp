@@ -10,14 +10,14 @@
 namespace dovu::generate {
 namespace {
 
-using Potentials = std::vector<std::int64_t>;  // index 1..N
+using PotentialValues = std::vector<std::int64_t>;  // index 1..N
 
 class Builder {
 public:
     Builder(std::int32_t N, std::uint64_t seed) : N_(N), draw_(seed), p_(N + 1, 0) {}
 
     Draw& draw() { return draw_; }
-    Potentials& potentials() { return p_; }
+    PotentialValues& potentials() { return p_; }
 
     std::int64_t uniform(std::int64_t low, std::int64_t high) { return draw_.uniform(low, high); }
 
@@ -52,7 +52,7 @@ public:
 private:
     std::int32_t N_;
     Draw draw_;
-    Potentials p_;
+    PotentialValues p_;
 };
 
 // Constraints "cycle[i + 1] - cycle[i] <= ..." around the cycle, tight but for one that is
@@ -84,7 +84,7 @@ void renumber(Builder& builder, std::vector<Constraint>& E) {
     const std::vector<std::int32_t> order =
         builder.draw().variables(static_cast<std::int32_t>(p.size()) - 1);
     std::vector<std::int32_t> number(p.size(), 0);
-    Potentials renumbered(p.size(), 0);
+    PotentialValues renumbered(p.size(), 0);
     for (std::size_t v = 1; v < p.size(); ++v) {
         number[v] = order[v - 1];
         renumbered[number[v]] = p[v];

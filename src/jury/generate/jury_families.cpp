@@ -1,6 +1,7 @@
 #include "jury_families.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "draw.hpp"
@@ -342,8 +343,9 @@ constexpr TestFamily families[] = {
 
 }  // namespace
 
-std::span<const TestFamily> jury_families() {
-    return families;
+const std::vector<TestFamily>& jury_families() {
+    static const std::vector<TestFamily> all(std::begin(families), std::end(families));
+    return all;
 }
 
 }  // namespace dovu::generate

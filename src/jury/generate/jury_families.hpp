@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "test_family.hpp"
 
@@ -10,6 +10,6 @@ namespace dovu::generate {
 // cycles of length 1, 2 and N, constraints of a variable on itself, variables no constraint
 // names, repeated constraints, the order slowest for plain passes, tasks that all zeros
 // almost solve. Their bounds stay within the contest's unless the family says otherwise.
-std::span<const TestFamily> jury_families();
+const std::vector<TestFamily>& jury_families();
 
 }  // namespace dovu::generate

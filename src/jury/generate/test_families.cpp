@@ -99,7 +99,7 @@ std::vector<TestFamily> benchmark_test_families() {
 
 }  // namespace
 
-std::span<const TestFamily> test_families() {
+const std::vector<TestFamily>& test_families() {
     static const std::vector<TestFamily> all = [] {
         std::vector<TestFamily> families = benchmark_test_families();
         const auto jury = jury_families();
@@ -110,7 +110,7 @@ std::span<const TestFamily> test_families() {
 }
 
 const TestFamily* test_family_named(std::string_view name) {
-    const auto families = test_families();
+    const auto& families = test_families();
     const auto it = std::find_if(families.begin(), families.end(),
                                  [&](const TestFamily& family) { return family.name == name; });
     return it != families.end() ? &*it : nullptr;

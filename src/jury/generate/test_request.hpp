@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "test_family.hpp"
+
+namespace dovu::generate {
+
+// A test asked for on a command line: FAMILY SEED [--n N] [--m M], the options anywhere.
+struct TestRequest {
+    const TestFamily* family = nullptr;
+    std::uint64_t seed = 0;
+    std::optional<std::int64_t> N;
+    std::optional<std::int64_t> M;
+    std::string name;  // a third word, where the program takes one
+
+    // The family's own size unless another was asked for.
+    Size size() const;
+};
+
+// The request the arguments make, or nothing when they make none. With `named`, a third
+// word names the test.
+std::optional<TestRequest> test_request(int argc, char** argv, bool named);
+
+}  // namespace dovu::generate
