@@ -310,16 +310,22 @@ TEST(FrontEnds, AnOutputThatIsTheJudgesFileIsNoOutput) {
     }
 }
 
-// The judges set up the team output on standard input, so a jury answer that is the same
-// file is their failure, not a verdict.
-TEST(Icpc, JuryAnswerThatIsTheTeamOutputIsAJudgeFailure) {
-    const Case c(solvable, "0 0 1\n", solvable_jury);
+// problemtools and BAPCtools check each jury answer by giving it as the team output too, by
+// its own name or through /dev/stdin: it is judged, as any team output is.
+TEST(Icpc, JuryAnswerThatIsTheTeamOutputIsJudged) {
+    const Case c(solvable, "0 7 1\n", solvable_jury);
     fs::create_directories(c.dir.path() / "feedback");
-    const ProgramRun run = test_support::run_program(ICPC_PATH, {"in", "/dev/stdin", "feedback"},
-                                                     c.dir.path(), c.dir.path() / "out");
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(c.feedback("judgemessage.txt"),
-              "cannot open /dev/stdin: the same file as the team output\n");
+    for (const char* jury : {"ans", "/dev/stdin"}) {
+        SCOPED_TRACE(jury);
+        const ProgramRun run = test_support::run_program(ICPC_PATH, {"in", jury, "feedback"},
+                                                         c.dir.path(), c.dir.path() / "ans");
+        EXPECT_EQ(run.exit_status, 42);
+        EXPECT_EQ(c.feedback("teammessage.txt"), "accepted\n");
+    }
+    const ProgramRun wrong = test_support::run_program(ICPC_PATH, {"in", "/dev/stdin", "feedback"},
+                                                       c.dir.path(), c.dir.path() / "out");
+    EXPECT_EQ(wrong.exit_status, 1) << "the jury answer is rejected, never the team output taken";
+    EXPECT_NE(c.feedback("judgemessage.txt").find("jury answer rejected"), std::string::npos);
 }
 
 TEST(FrontEnds, WrongArgumentsAreAJudgeFailure) {

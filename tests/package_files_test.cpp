@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
+#include "problem_yaml.hpp"
 #include "program_sources.hpp"
 #include "test_families.hpp"
 #include "test_plan.hpp"
+#include "uuid.hpp"
 
 namespace dovu {
 namespace {
@@ -82,29 +85,98 @@ TEST(FlatSources, SayWhatIsMissingOrAmbiguous) {
               "src/none.cpp not found");
 }
 
+// Each version of the format gets every part at its own place, and nothing of the jury's
+// tools.
 TEST(PackageFiles, HoldTheValidatorsSourcesAndNothingOfTheJurysTools) {
-    const auto files = std::get<std::vector<PackageFile>>(package_files(embedded_files()));
-    std::map<std::string, bool> executable;
-    for (const PackageFile& file : files) {
-        EXPECT_TRUE(executable.emplace(file.path, file.executable).second) << file.path;
+    const struct {
+        PackageFormat format;
+        std::string output_validator;
+        const char* statement;
+        const char* test_group;
+    } layouts[] = {
+        {PackageFormat::legacy, "output_validators/dovu/", "problem_statement/problem.en.tex",
+         "data/testdata.yaml"},
+        {PackageFormat::v2025_09, "output_validator/", "statement/problem.en.tex",
+         "data/test_group.yaml"},
+    };
+    for (const auto& [format, output_validator, statement, test_group] : layouts) {
+        SCOPED_TRACE(statement);
+        PackageSettings settings;
+        settings.format = format;
+        const auto files =
+            std::get<std::vector<PackageFile>>(package_files(embedded_files(), settings, "a-uuid"));
+        std::map<std::string, bool> executable;
+        for (const PackageFile& file : files) {
+            EXPECT_TRUE(executable.emplace(file.path, file.executable).second) << file.path;
+        }
+        for (const std::string& path :
+             {std::string("problem.yaml"), std::string(statement), std::string(test_group),
+              std::string("submissions/accepted/bellman_ford_queue.cpp"),
+              std::string("submissions/wrong_answer/values_in_32_bits.cpp"),
+              std::string("submissions/wrong_answer/always_no_solution.cpp"),
+              std::string("input_validators/dovu/validate_main.cpp"),
+              std::string("input_validators/dovu/strict_task_reader.cpp"),
+              output_validator + "icpc_main.cpp", output_validator + "judge.cpp",
+              output_validator + "feasibility.cpp"}) {
+            EXPECT_EQ(executable.count(path), 1u) << path;
+            EXPECT_FALSE(executable[path]) << path;
+        }
+        EXPECT_TRUE(executable["input_validators/dovu/build"]);
+        EXPECT_TRUE(executable[output_validator + "build"]);
+        for (const std::string& path :
+             {output_validator + "solve.cpp", output_validator + "cms_main.cpp",
+              std::string("input_validators/dovu/judge.cpp")}) {
+            EXPECT_EQ(executable.count(path), 0u) << path;
+        }
+        EXPECT_EQ(executable.size(), files.size());
     }
-    for (const char* path :
-         {"problem.yaml", "data/testdata.yaml", "submissions/accepted/bellman_ford_queue.cpp",
-          "submissions/wrong_answer/values_in_32_bits.cpp",
-          "submissions/wrong_answer/always_no_solution.cpp",
-          "input_validators/dovu/validate_main.cpp", "input_validators/dovu/strict_task_reader.cpp",
-          "output_validators/dovu/icpc_main.cpp", "output_validators/dovu/judge.cpp",
-          "output_validators/dovu/feasibility.cpp"}) {
-        EXPECT_EQ(executable.count(path), 1u) << path;
-        EXPECT_FALSE(executable[path]) << path;
+}
+
+TEST(PackageSettings, TakeWhatTheToolsTakeWithoutComplaint) {
+    const struct {
+        std::optional<std::string> license;
+        std::optional<std::string> rights_owner;
+        std::optional<std::string> fault;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt},
+        {"cc by-sa", "The jury of \"dovu\", \\ Zürich", std::nullopt},
+        {"public domain", std::nullopt, std::nullopt},
+        {"unknown", "The jury", std::nullopt},
+        {std::nullopt, "The jury", std::nullopt},
+        {"CC BY", "The jury",
+         "the license must be one of: unknown, public domain, cc0, cc by, cc by-sa, educational, "
+         "permission"},
+        {"cc by", std::nullopt, "the license cc by needs a rights owner"},
+        {"public domain", "The jury", "a problem in the public domain has no rights owner"},
+        {"cc0", "", "the rights owner must be one line of printable text"},
+        {"cc0", "The jury\nand more", "the rights owner must be one line of printable text"},
+    };
+    for (const auto& [license, rights_owner, fault] : cases) {
+        SCOPED_TRACE(license.value_or("(none)") + " / " + rights_owner.value_or("(none)"));
+        PackageSettings settings;
+        settings.license = license;
+        settings.rights_owner = rights_owner;
+        EXPECT_EQ(settings_fault(settings), fault);
     }
-    EXPECT_TRUE(executable["input_validators/dovu/build"]);
-    EXPECT_TRUE(executable["output_validators/dovu/build"]);
-    for (const char* path :
-         {"output_validators/dovu/solve.cpp", "output_validators/dovu/cms_main.cpp",
-          "input_validators/dovu/judge.cpp"}) {
-        EXPECT_EQ(executable.count(path), 0u) << path;
-    }
+}
+
+// What YAML reads back from the double-quoted string is the text as given.
+TEST(ProblemYaml, QuotesTheRightsOwner) {
+    PackageSettings settings;
+    settings.license = "cc0";
+    settings.rights_owner = R"(A "B" \ C)";
+    const std::string yaml = problem_yaml(settings, "a-uuid");
+    EXPECT_NE(yaml.find(R"(rights_owner: "A \"B\" \\ C")"), std::string::npos) << yaml;
+}
+
+TEST(Uuid, KeepsTheRandomBitsAndSetsVersion4AndTheVariant) {
+    std::array<std::uint8_t, 16> ones;
+    ones.fill(0xff);
+    EXPECT_EQ(uuid_v4(ones), "ffffffff-ffff-4fff-bfff-ffffffffffff");
+    EXPECT_EQ(uuid_v4({}), "00000000-0000-4000-8000-000000000000");
+    EXPECT_EQ(uuid_v4({0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef, 0x01, 0x23, 0x45, 0x67, 0x89,
+                       0xab, 0xcd, 0xef}),
+              "01234567-89ab-4def-8123-456789abcdef");
 }
 
 TEST(TestPlan, SamplesThenATestOfEveryFamilyAtItsSize) {

@@ -1,9 +1,14 @@
 // dovu-package run as built: its validators build from the sources it lays out and work,
-// and judging every test with checker-icpc accepts the reference solution's answers and
-// rejects each wrong submission somewhere.
+// judging every test with checker-icpc accepts the reference solution's answers and rejects
+// each wrong submission somewhere, and the statement states the limits the input validator
+// keeps. Where the judge systems' own tools are at hand, they pass the package without a
+// word: DOVU_VERIFYPROBLEM names problemtools' verifyproblem (bin/verifyproblem.sh in its
+// source tree), DOVU_BT a shell command that starts BAPCtools (e.g.
+// "$BT/venv/bin/python $BT/bin/tools.py").
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -103,6 +108,109 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
     EXPECT_GT(rejected["wrong_answer/always_no_solution"], 0);
 }
 
+// The numbers the statement defines, by name: its lines \newcommand{\name}{number}.
+std::map<std::string, std::string> statement_numbers(const fs::path& statement) {
+    std::istringstream tex(read_file(statement));
+    const std::string opening = "\\newcommand{\\";
+    std::map<std::string, std::string> numbers;
+    for (std::string line; std::getline(tex, line);) {
+        const std::size_t name_end = line.find("}{");
+        if (line.starts_with(opening) && name_end != std::string::npos && line.ends_with("}")) {
+            numbers[line.substr(opening.size(), name_end - opening.size())] =
+                line.substr(name_end + 2, line.size() - name_end - 3);
+        }
+    }
+    return numbers;
+}
+
+// A test at the statement's limits passes the input validator as the package runs it, and
+// one just beyond any of them does not.
+TEST(DovuPackage, StatesTheLimitsItsInputValidatorKeeps) {
+    const TempDir dir;
+    const fs::path package = dir.path() / "dovu";
+    const test_support::Run written = run_program(PACKAGE_PATH, {package.string()}, dir.path());
+    ASSERT_EQ(written.exit_status, 0) << written.err;
+    const test_support::Run built =
+        run_program("/bin/sh", {"-c", "./build"}, package / "input_validators/dovu");
+    ASSERT_EQ(built.exit_status, 0) << built.err;
+
+    std::map<std::string, std::string> limit =
+        statement_numbers(package / "problem_statement/problem.en.tex");
+    for (const char* name : {"maxN", "maxM", "minC", "maxC"}) {
+        ASSERT_EQ(limit.count(name), 1u) << name;
+    }
+    const auto beyond = [](const std::string& number, int step) {
+        return std::to_string(std::stoll(number) + step);
+    };
+    // M constraints of variable N on variable 1, the first with bound c and the rest 0.
+    const auto test = [](const std::string& N, const std::string& M, const std::string& c) {
+        std::string text = N + " " + M + "\n" + N + " 1 " + c + "\n";
+        for (long long i = 1; i < std::stoll(M); ++i) {
+            text += N + " 1 0\n";
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string test;
+        int exit_status;
+    } cases[] = {
+        {"at the limits, least bound", test(limit["maxN"], limit["maxM"], limit["minC"]), 42},
+        {"at the limits, greatest bound", test(limit["maxN"], limit["maxM"], limit["maxC"]), 42},
+        {"N beyond", test(beyond(limit["maxN"], 1), "1", "0"), 43},
+        {"M beyond", test("2", beyond(limit["maxM"], 1), "0"), 43},
+        {"bound below", test("2", "1", beyond(limit["minC"], -1)), 43},
+        {"bound above", test("2", "1", beyond(limit["maxC"], 1)), 43},
+    };
+    for (const auto& [name, text, exit_status] : cases) {
+        SCOPED_TRACE(name);
+        dir.write("test.in", text);
+        EXPECT_EQ(run_program((package / "input_validators/dovu/run").string(),
+                              input_validator_flags(package), dir.path(), dir.path() / "test.in")
+                      .exit_status,
+                  exit_status);
+    }
+}
+
+// The tools name no fault of a package written with a license and a rights owner.
+const std::vector<std::string> chosen_rights = {"--license", "cc by-sa", "--rights-owner",
+                                                "The jury of \"dovu\""};
+
+TEST(DovuPackage, PassesProblemtoolsWithNoErrorAndNoWarning) {
+    const char* verifyproblem = std::getenv("DOVU_VERIFYPROBLEM");
+    if (verifyproblem == nullptr) {
+        GTEST_SKIP() << "set DOVU_VERIFYPROBLEM to problemtools' verifyproblem to run it";
+    }
+    const TempDir dir;
+    std::vector<std::string> args = {"dovu"};
+    args.insert(args.end(), chosen_rights.begin(), chosen_rights.end());
+    const test_support::Run written = run_program(PACKAGE_PATH, args, dir.path());
+    ASSERT_EQ(written.exit_status, 0) << written.err;
+    const test_support::Run verified = run_program(verifyproblem, {"dovu"}, dir.path());
+    EXPECT_EQ(verified.exit_status, 0);
+    EXPECT_NE(verified.out.find("dovu tested: 0 errors, 0 warnings"), std::string::npos)
+        << verified.out << verified.err;
+}
+
+// BAPCtools takes only the current version of the format, and fails on any warning.
+TEST(DovuPackage, PassesBapctoolsInTheCurrentFormat) {
+    const char* bt = std::getenv("DOVU_BT");
+    if (bt == nullptr) {
+        GTEST_SKIP() << "set DOVU_BT to a command that starts BAPCtools to run it";
+    }
+    const TempDir dir;
+    std::vector<std::string> args = {"dovu", "--format", "2025-09"};
+    args.insert(args.end(), chosen_rights.begin(), chosen_rights.end());
+    const test_support::Run written = run_program(PACKAGE_PATH, args, dir.path());
+    ASSERT_EQ(written.exit_status, 0) << written.err;
+    for (const char* command : {"run", "validate"}) {
+        SCOPED_TRACE(command);
+        const test_support::Run run =
+            run_program("/bin/sh", {"-c", std::string(bt) + " " + command}, dir.path() / "dovu");
+        EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+    }
+}
+
 TEST(DovuPackage, NeverWritesOverAnything) {
     const TempDir dir;
     dir.write("old", "");
@@ -120,10 +228,24 @@ TEST(DovuPackage, NeverWritesOverAnything) {
     EXPECT_EQ(checker.exit_status, 1);
     EXPECT_EQ(checker.err, "dovu-package: old exists already\n");
     EXPECT_EQ(read_file(dir.path() / "old"), "");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"x", "--format", "polygon"}, {"--testlib-checker"}, {"--checker", "x"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"x", "--format", "polygon"},
+                                               {"x", "--format", "icpc", "--format", "2025-09"},
+                                               {"x", "--license"},
+                                               {"x", "--rights-owner", "a", "--rights-owner", "b"},
+                                               {"x", "--license", "cc by"},
+                                               {"--testlib-checker"},
+                                               {"--checker", "x"}}) {
         EXPECT_EQ(run_program(PACKAGE_PATH, args, dir.path()).exit_status, 2);
     }
+    const test_support::Run license = run_program(
+        PACKAGE_PATH, {"x", "--license", "public domain", "--rights-owner", "a"}, dir.path());
+    EXPECT_EQ(license.exit_status, 2);
+    EXPECT_TRUE(license.err.starts_with(
+        "dovu-package: a problem in the public domain has no rights owner\nusage: "))
+        << license.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "x"));
 }
 
 }  // namespace

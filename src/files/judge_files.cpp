@@ -34,14 +34,12 @@ Report judge_files(const char* task_path, const char* jury_path, const char* con
     if (const auto* failure = std::get_if<ReadFailure>(&jury_file)) {
         return cannot_open(jury_path, *failure);
     }
+    // A named output is where a contestant can leave a link to the jury's answer. Standard
+    // input the judges set up, and the ICPC tools give the jury's answer there to check it
+    // against itself; it can do no harm, as the answer is judged on its own either way.
     if (const auto* contestant = std::get_if<FileSource>(&contestant_file);
-        contestant != nullptr && same_file(*contestant, std::get<FileSource>(jury_file))) {
-        // The judges set up standard input; a named output, though, is where a contestant
-        // can leave a link to the jury's answer.
-        if (contestant_path == nullptr) {
-            return cannot_open(jury_path, {ReadFailure::Cause::unreadable_file,
-                                           "the same file as the team output"});
-        }
+        contestant_path != nullptr && contestant != nullptr &&
+        same_file(*contestant, std::get<FileSource>(jury_file))) {
         contestant_file = ReadFailure{ReadFailure::Cause::unreadable_file, "the jury's answer"};
     }
     TextReader task(std::get<FileSource>(task_file));

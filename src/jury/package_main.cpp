@@ -1,20 +1,23 @@
-// dovu-package DIR [--format icpc]
+// dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
 // dovu-package --testlib-checker FILE | --testlib-generator FILE
 // dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
 // dovu-package --version
 //
 // Writes a complete problem package for this task into DIR, which must be missing or
-// empty, in the ICPC problem package format (Kattis, DOMjudge): problem.yaml with custom
-// validation, the sample and secret tests of the default plan with their jury answers, the
-// input and output validators as sources that the judge system builds, a reference solution
-// and two wrong ones. For a package made some other way, the options write one part of it
-// into DIR: a validator's sources side by side with the script that builds them, or the
-// submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator write
-// checker-testlib, validator-testlib and generator-testlib as one source file each that a
-// bare `g++ -O2 FILE` builds, for the systems that compile a single file a program. The
-// validator's limits options, as dovu-validate takes them, are written into its file, since
-// Polygon runs a validator with none.
+// empty, in the ICPC problem package format (Kattis, DOMjudge, BAPCtools): problem.yaml
+// with a fresh uuid and custom validation, the statement in LaTeX, the sample and secret
+// tests of the default plan with their jury answers, the input and output validators as
+// sources that the judge system builds, a reference solution and two wrong ones. --format
+// 2025-09 lays it out in that version of the format, which BAPCtools reads; by default it is
+// the legacy version. --license (one the format knows) and --rights-owner fill in the two
+// fields the setter chooses. For a package made some other way, the options write one part
+// of it into DIR: a validator's sources side by side with the script that builds them, or
+// the submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator
+// write checker-testlib, validator-testlib and generator-testlib as one source file each
+// that a bare `g++ -O2 FILE` builds, for the systems that compile a single file a program.
+// The validator's limits options, as dovu-validate takes them, are written into its file,
+// since Polygon runs a validator with none.
 //
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "limit_options.hpp"
+#include "package_settings.hpp"
 #include "standard_streams.hpp"
 #include "version.hpp"
 #include "write_package.hpp"
@@ -33,7 +37,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: dovu-package DIR [--format icpc]          a complete ICPC problem package\n"
+    "usage: dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]\n"
+    "                                                 a complete ICPC problem package\n"
     "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
     "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
     "       dovu-package --submissions DIR            accepted/ and wrong_answer/\n"
@@ -76,14 +81,46 @@ std::optional<std::string> write_testlib_validator(int argc, char** argv) {
     return dovu::write_testlib_validator(argv[2], limits);
 }
 
+// The settings of a complete package from the options after DIR, each given at most once;
+// nothing when they are not such options, after saying why when the values are wrong.
+std::optional<dovu::PackageSettings> package_settings(int argc, char** argv) {
+    dovu::PackageSettings settings;
+    bool format_given = false;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        const char* value = argv[i + 1];
+        if (option == "--format" && !format_given) {
+            const std::optional<dovu::PackageFormat> format = dovu::package_format_named(value);
+            if (!format) {
+                return std::nullopt;
+            }
+            settings.format = *format;
+            format_given = true;
+        } else if (option == "--license" && !settings.license) {
+            settings.license = value;
+        } else if (option == "--rights-owner" && !settings.rights_owner) {
+            settings.rights_owner = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (argc % 2 != 0) {
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> fault = dovu::settings_fault(settings)) {
+        std::fprintf(stderr, "dovu-package: %s\n", fault->c_str());
+        return std::nullopt;
+    }
+    return settings;
+}
+
 // Writes what the arguments ask for: why it could not, or nothing; no value when they ask
 // for nothing this program writes.
 std::optional<std::string> write(int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
-    const bool format_given =
-        argc == 4 && std::string_view(argv[2]) == "--format" && std::string_view(argv[3]) == "icpc";
-    if ((argc == 2 || format_given) && !first.starts_with("--")) {
-        return dovu::write_package(argv[1]);
+    if (argc > 1 && !first.starts_with("--")) {
+        const std::optional<dovu::PackageSettings> settings = package_settings(argc, argv);
+        return settings ? std::optional(dovu::write_package(argv[1], *settings)) : std::nullopt;
     }
     if (first == "--testlib-validator" && argc >= 3) {
         return write_testlib_validator(argc, argv);

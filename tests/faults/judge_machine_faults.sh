@@ -235,11 +235,10 @@ expect_file "icpc, FIFO as the input" feedback/judgemessage.txt \
     $'cannot open in: Not a regular file\n'
 fresh
 expect "icpc, team output from a pipe" 42 "" "" 'cat out | "$icpc" in ans feedback'
-# The judges set up standard input: a jury answer that is the team output is their fault.
+# The judges set up standard input: the ICPC tools check a jury answer as the team output.
 fresh
-expect "icpc, jury answer /dev/stdin" 1 "" "" '"$icpc" in /dev/stdin feedback <out'
-expect_file "icpc, jury answer /dev/stdin" feedback/judgemessage.txt \
-    $'cannot open /dev/stdin: the same file as the team output\n'
+expect "icpc, jury answer as the team output" 42 "" "" '"$icpc" in ans feedback <ans'
+expect "icpc, jury answer /dev/stdin" 42 "" "" '"$icpc" in /dev/stdin feedback <out'
 fresh
 expect "icpc, jury answer left open" 42 "" "" '"$icpc" in ans feedback <out 3<ans'
 

@@ -1,6 +1,11 @@
 #include "write_package.hpp"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <system_error>
 #include <variant>
 
 #include "embedded_files.hpp"
@@ -8,6 +13,7 @@
 #include "program_sources.hpp"
 #include "task_text.hpp"
 #include "test_plan.hpp"
+#include "uuid.hpp"
 #include "write_output.hpp"
 #include "write_test.hpp"
 
@@ -60,6 +66,20 @@ std::string write_tests(const fs::path& dir) {
     return "";
 }
 
+// A uuid no other package shares, or nothing when the system has no source of randomness.
+std::optional<std::string> random_uuid() {
+    try {
+        std::random_device device;
+        std::array<std::uint8_t, 16> bytes;
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(device());
+        }
+        return uuid_v4(bytes);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 bool holds_anything(const std::string& dir) {
     std::error_code error;
     return fs::exists(dir, error) && !fs::is_empty(dir, error);
@@ -86,11 +106,15 @@ std::string write_single_source(std::string_view main, const std::string& file, 
 
 }  // namespace
 
-std::string write_package(const std::string& dir) {
+std::string write_package(const std::string& dir, const PackageSettings& settings) {
     if (holds_anything(dir)) {
         return dir + " is not empty";
     }
-    const auto files = package_files(embedded_files());
+    const std::optional<std::string> uuid = random_uuid();
+    if (!uuid) {
+        return "no source of random numbers for the uuid";
+    }
+    const auto files = package_files(embedded_files(), settings, *uuid);
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }
@@ -102,7 +126,9 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     if (holds_anything(dir)) {
         return dir + " is not empty";
     }
-    const auto files = package_files(embedded_files());
+    // The parts are found by their folders in the legacy layout; they hold the same in both,
+    // and none of them names the uuid.
+    const auto files = package_files(embedded_files(), PackageSettings{}, "");
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }

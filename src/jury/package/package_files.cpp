@@ -1,6 +1,8 @@
 #include "package_files.hpp"
 
+#include "problem_yaml.hpp"
 #include "program_sources.hpp"
+#include "statement.hpp"
 
 namespace dovu {
 namespace {
@@ -13,34 +15,40 @@ struct Validator {
     std::string_view main;
 };
 
-constexpr Validator validators[] = {
-    {"input_validators/dovu/", "src/jury/validate_main.cpp"},
-    {"output_validators/dovu/", "src/checker/icpc_main.cpp"},
-};
-
 }  // namespace
 
 std::variant<std::vector<PackageFile>, std::string> package_files(
-    std::span<const EmbeddedFile> files) {
-    std::vector<PackageFile> package;
+    std::span<const EmbeddedFile> files, const PackageSettings& settings, std::string_view uuid) {
+    const PackageLayout layout = layout_of(settings.format);
+    std::vector<PackageFile> package = {
+        {"problem.yaml", problem_yaml(settings, uuid)},
+        {std::string(layout.statement), statement_tex()},
+        {std::string(layout.test_group), test_group_yaml(settings.format)},
+    };
     std::string_view build;
     for (const EmbeddedFile& file : files) {
         if (file.path.starts_with(own_files)) {
-            package.push_back({std::string(file.path.substr(own_files.size())), file.text});
+            package.push_back(
+                {std::string(file.path.substr(own_files.size())), std::string(file.text)});
         }
         if (file.path == build_script) {
             build = file.text;
         }
     }
+    const Validator validators[] = {
+        {"input_validators/dovu/", "src/jury/validate_main.cpp"},
+        {layout.output_validator, "src/checker/icpc_main.cpp"},
+    };
     for (const auto& [folder, main] : validators) {
         auto sources = flat_sources(files, main);
         if (auto* error = std::get_if<std::string>(&sources)) {
             return std::move(*error);
         }
         for (const SourceFile& source : std::get<std::vector<SourceFile>>(sources)) {
-            package.push_back({std::string(folder) + std::string(source.name), source.text});
+            package.push_back(
+                {std::string(folder) + std::string(source.name), std::string(source.text)});
         }
-        package.push_back({std::string(folder) + "build", build, true});
+        package.push_back({std::string(folder) + "build", std::string(build), true});
     }
     return package;
 }

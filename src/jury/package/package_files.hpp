@@ -2,23 +2,26 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "embedded_files.hpp"
+#include "package_settings.hpp"
 
 namespace dovu {
 
 struct PackageFile {
     std::string path;  // within the package
-    std::string_view text;
+    std::string text;
     bool executable = false;
 };
 
-// Everything in an ICPC problem package but its tests: problem.yaml, data/testdata.yaml,
-// the submissions, and the input and output validators as sources side by side with the
-// script that builds them. Or why a source is missing.
+// Everything in an ICPC problem package but its tests, laid out as `settings.format` wants:
+// problem.yaml (naming `uuid`), the statement, the tests' settings, the submissions, and
+// the input and output validators as sources side by side with the script that builds them.
+// Or why a source is missing.
 std::variant<std::vector<PackageFile>, std::string> package_files(
-    std::span<const EmbeddedFile> files);
+    std::span<const EmbeddedFile> files, const PackageSettings& settings, std::string_view uuid);
 
 }  // namespace dovu

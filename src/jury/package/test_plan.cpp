@@ -1,6 +1,7 @@
 #include "test_plan.hpp"
 
 #include <cstdio>
+#include <limits>
 
 #include "test_families.hpp"
 
@@ -19,6 +20,13 @@ std::vector<PlannedTest> default_test_plan() {
                         family.size, 1});
     }
     return plan;
+}
+
+InputLimits package_limits() {
+    InputLimits limits;
+    limits.min_c = std::numeric_limits<std::int32_t>::min();
+    limits.max_c = std::numeric_limits<std::int32_t>::max();
+    return limits;
 }
 
 }  // namespace dovu
