@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "feasibility decisions disagree\n");
         std::abort();
     }
-    const std::string fault = dovu::test_support::witness_fault(task, result);
+    const std::string fault = dovu::oracle::witness_fault(task, result);
     if (!fault.empty()) {
         std::fprintf(stderr, "bad witness: %s\n", fault.c_str());
         std::abort();

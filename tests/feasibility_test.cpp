@@ -39,7 +39,7 @@ Task backward_chain(std::int32_t N, std::int32_t bound) {
 }
 
 ::testing::AssertionResult witness_holds(const Task& task, const Feasibility& result) {
-    const std::string fault = test_support::witness_fault(task, result);
+    const std::string fault = oracle::witness_fault(task, result);
     if (fault.empty()) {
         return ::testing::AssertionSuccess();
     }
@@ -463,7 +463,7 @@ std::string fault_going_on_after_any_pass(const Task& task, int& states) {
         if (result.solvable() != solvable) {
             return "decided the other way" + at;
         }
-        if (const std::string fault = test_support::witness_fault(task, result); !fault.empty()) {
+        if (const std::string fault = oracle::witness_fault(task, result); !fault.empty()) {
             return fault + at;
         }
         if (result.D != distances) {

@@ -7,6 +7,9 @@
 namespace dovu {
 namespace {
 
+using oracle::parse_integer;
+using oracle::ParsedInteger;
+
 struct Case {
     std::string_view text;
     IntegerStatus status;

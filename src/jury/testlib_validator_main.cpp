@@ -30,14 +30,14 @@ std::optional<dovu::InputLimits> limits_of(int argc, char** argv) {
     std::vector<const char*> options = written_limits;
     options.insert(options.end(), argv + 1, argv + argc);
     dovu::InputLimits limits;
-    for (std::size_t i = 0; i < options.size(); ++i) {
+    // Every option takes a value.
+    for (std::size_t i = 0; i < options.size(); i += 2) {
         const std::string_view flag = options[i];
         const char* value = i + 1 < options.size() ? options[i + 1] : nullptr;
         if (!(value != nullptr && (flag == "--testset" || flag == "--group")) &&
             !dovu::take_limit_option(flag, value, limits)) {
             return std::nullopt;
         }
-        ++i;
     }
     return limits;
 }

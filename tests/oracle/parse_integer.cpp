@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace dovu {
+namespace dovu::oracle {
 
 ParsedInteger parse_integer(std::string_view text) {
     // from_chars takes a minus sign but no plus sign, and a second sign must not slip through.
@@ -27,4 +27,4 @@ ParsedInteger parse_integer(std::string_view text) {
     return {IntegerStatus::ok, value};
 }
 
-}  // namespace dovu
+}  // namespace dovu::oracle

@@ -5,7 +5,7 @@
 
 #include "text_reader.hpp"
 
-namespace dovu {
+namespace dovu::oracle {
 
 struct ParsedInteger {
     IntegerStatus status;
@@ -19,4 +19,4 @@ struct ParsedInteger {
 // "1,2" are not integers); out_of_range when it does not fit in 64 bits.
 ParsedInteger parse_integer(std::string_view text);
 
-}  // namespace dovu
+}  // namespace dovu::oracle

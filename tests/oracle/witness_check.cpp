@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace dovu::test_support {
+namespace dovu::oracle {
 namespace {
 
 std::string bounds_fault(const Task& task, const LargeVector<std::int64_t>& D) {
@@ -53,4 +53,4 @@ std::string witness_fault(const Task& task, const Feasibility& result) {
                              : cycle_fault(task, result.negative_cycle);
 }
 
-}  // namespace dovu::test_support
+}  // namespace dovu::oracle

@@ -4,7 +4,7 @@
 
 #include "feasibility.hpp"
 
-namespace dovu::test_support {
+namespace dovu::oracle {
 
 // Checks the witness of a feasibility decision on its own terms, however it was found: the
 // values must satisfy every constraint and start in 0, or the cycle must be one and add up
@@ -12,4 +12,4 @@ namespace dovu::test_support {
 // Returns what is wrong, or nothing.
 std::string witness_fault(const Task& task, const Feasibility& result);
 
-}  // namespace dovu::test_support
+}  // namespace dovu::oracle
