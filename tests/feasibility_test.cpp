@@ -407,9 +407,13 @@ TEST(Feasibility, EachStageAloneAgreesWithPlainBellmanFord) {
         const Feasibility fifo = fifo_bellman_ford(task, graph);
         ASSERT_EQ(fifo.solvable(), expected);
         ASSERT_TRUE(witness_holds(task, fifo));
-        if (const auto sweeps = sweep_in_number_order(task, graph).decided) {
-            ASSERT_EQ(sweeps->solvable(), expected);
-            ASSERT_TRUE(witness_holds(task, *sweeps));
+        SweepOutcome sweeps = sweep_in_number_order(task, graph);
+        if (sweeps.for_fifo) {
+            sweeps.decided = fifo_bellman_ford(task, graph, std::move(*sweeps.for_fifo));
+        }
+        if (sweeps.decided) {
+            ASSERT_EQ(sweeps.decided->solvable(), expected);
+            ASSERT_TRUE(witness_holds(task, *sweeps.decided));
         }
     }
 }
@@ -716,6 +720,94 @@ TEST(Fifo, TakesOverWhenThePassesRunOutOfWork) {
     const Feasibility result = decide_feasibility(task);
     EXPECT_TRUE(result.solvable());
     EXPECT_TRUE(witness_holds(task, result));
+}
+
+// Bounds as any order of scans leaves them: from 0, variables scanned at random, each
+// improvement labeling its variable, until `scans` have been made or none is labeled. The
+// bounds are lengths of walks, perhaps around a negative cycle, and every unlabeled
+// variable's constraints hold: what the sweeps hand FIFO.
+StoredBounds scanned_at_random(const Adjacency& graph, std::int32_t n, std::mt19937& random,
+                               int scans) {
+    LargeVector<std::int64_t> D(n + 1, 0);
+    LargeVector<unsigned char> labeled(n + 1, 1);
+    labeled[0] = 0;
+    for (int k = 0; k < scans; ++k) {
+        std::vector<std::int32_t> waiting;
+        for (std::int32_t v = 1; v <= n; ++v) {
+            if (labeled[v] != 0) {
+                waiting.push_back(v);
+            }
+        }
+        if (waiting.empty()) {
+            break;
+        }
+        const std::int32_t u = waiting[random() % waiting.size()];
+        labeled[u] = 0;
+        for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+            const auto [v, c] = graph.edges[i];
+            if (D[u] + c < D[v]) {
+                D[v] = D[u] + c;
+                labeled[v] = 1;
+            }
+        }
+    }
+    StoredBounds start{std::move(D), {}};
+    for (std::int32_t v = 1; v <= n; ++v) {
+        if (labeled[v] != 0) {
+            start.labeled.push_back(v);
+        }
+    }
+    return start;
+}
+
+// FIFO going on from such bounds ends in the decision of plain Bellman-Ford with a valid
+// witness, and in the distances it finds from scratch.
+TEST(Fifo, GoesOnFromAnyBoundsTheSweepsCanLeave) {
+    std::mt19937 random(47);
+    for (int round = 0; round < 6000; ++round) {
+        const Task task = round % 3 == 0 ? shuffled_chain(random, 2 + round % 100, round % 2 == 1)
+                                         : random_small_task(random, round);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Adjacency graph = adjacency_of(task);
+        const std::int32_t n = task.stored_variables();
+        StoredBounds start = scanned_at_random(graph, n, random, round % 40);
+        const Feasibility result = fifo_bellman_ford(task, graph, std::move(start));
+        ASSERT_EQ(result.solvable(), oracle::plain_bellman_ford_solvable(task));
+        ASSERT_TRUE(witness_holds(task, result));
+        if (result.solvable()) {
+            ASSERT_EQ(result.D, fifo_bellman_ford(task, graph).D);
+        }
+    }
+}
+
+// A small task that the sweeps would settle only with most of their budget goes on by FIFO
+// after the fourth sweep; the same shape ten times the size, out of cache, stays with the
+// sweeps. The long grid closed by a cycle of total -1 takes the sweeps 32 rounds and the
+// passes after them; FIFO catches its cycle in under 4 readings.
+TEST(Sweeps, LeaveASmallTaskTheySettleSlowlyToFifo) {
+    struct Case {
+        generate::Family family;
+        std::int32_t N;
+        std::int64_t M;
+        bool to_fifo;
+    };
+    for (const Case& c : {Case{generate::Family::long_hard_grid_negative_cycle, 1000, 4999, true},
+                          Case{generate::Family::random_sparse, 1000, 4999, true},
+                          Case{generate::Family::random_sparse, 10'000, 49'999, false}}) {
+        SCOPED_TRACE(std::string(generate::family_name(c.family)) + " " + std::to_string(c.N));
+        const Task task = generate::benchmark_task(c.family, c.N, c.M, 1).task;
+        const Adjacency graph = adjacency_of(task);
+        SweepOutcome sweeps = sweep_in_number_order(task, graph);
+        ASSERT_EQ(sweeps.for_fifo.has_value(), c.to_fifo);
+        if (!c.to_fifo) {
+            continue;
+        }
+        EXPECT_FALSE(sweeps.decided);
+        EXPECT_EQ(sweeps.sweeps, 4);
+        const Feasibility result = fifo_bellman_ford(task, graph, std::move(*sweeps.for_fifo));
+        EXPECT_EQ(result.solvable(), oracle::plain_bellman_ford_solvable(task));
+        EXPECT_TRUE(witness_holds(task, result));
+    }
 }
 
 }  // namespace

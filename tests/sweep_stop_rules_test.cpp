@@ -58,14 +58,24 @@ struct Sweep {
     std::int64_t edges_read = -1;  // one edge a scan unless given
 };
 
-// What the rules answer after each sweep in turn: "on", "over", or "look" followed by what
-// they answer once the parents closed no cycle.
+// What the rules answer after each sweep in turn: "on", "over", "fifo", or "look" followed
+// by what they answer once the parents closed no cycle.
 std::vector<std::string> answers(Shape shape, Parents kind, const std::vector<Sweep>& sweeps) {
     const Adjacency graph = graph_of(shape);
     const LargeVector<std::int32_t> parent = parents_of(kind);
     SweepStopRules rules(graph, n);
     const auto word = [](SweepStep step) {
-        return step == SweepStep::go_on ? "on" : step == SweepStep::hand_over ? "over" : "look";
+        switch (step) {
+            case SweepStep::go_on:
+                return "on";
+            case SweepStep::hand_over:
+                return "over";
+            case SweepStep::go_on_by_fifo:
+                return "fifo";
+            case SweepStep::look_for_cycle:
+                break;
+        }
+        return "look";
     };
     std::vector<std::string> said;
     for (std::size_t round = 0; round < sweeps.size(); ++round) {
@@ -135,11 +145,21 @@ TEST(SweepStopRules, EachRuleFiresAlone) {
          Parents::straight,
          {{1000, 400}, {400, 300}, {640, 200}, {200, 100}, {630, 50}},
          {"on", "on", "on", "on", "look over"}},
-        {"hopeless at the projected rates",
+        {"hopeless at the projected rates, small as the task is",
          Shape::cycle,
          Parents::source,
          {{1000, 400}, {400, 300}, {990, 200}, {390, 100}},
          {"on", "on", "on", "look over"}},
+        {"slow in cache: more than half the budget at the projected rates",
+         Shape::cycle,
+         Parents::source,
+         {{1000, 400}, {400, 300}, {800, 200}, {300, 100}},
+         {"on", "on", "on", "fifo"}},
+        {"in cache, less than half the budget at the projected rates",
+         Shape::cycle,
+         Parents::source,
+         {{1000, 400}, {400, 300}, {700, 200}, {300, 100}},
+         {"on", "on", "on", "on"}},
         {"out of work",
          Shape::cycle,
          Parents::source,

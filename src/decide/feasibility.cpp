@@ -22,13 +22,18 @@ std::vector<std::int32_t> starting_at_lowest(std::vector<std::int32_t> cycle) {
 
 // Cheap sweeps first; if they stop paying off, passes by component, which are fast on the
 // shapes that defeat the sweeps; if those run out of work, FIFO Bellman-Ford, whose worst
-// case is the textbook one, goes on from the bounds they reached. Each stage's work is
+// case is the textbook one, goes on from the bounds they reached. A small task that the
+// sweeps would settle only slowly goes on by FIFO from theirs. Each stage's work is
 // bounded so that together they keep FIFO's worst case within a constant factor, and all
 // are Bellman-Ford, so the decision is the same as plain passes in table order
 // (docs/decision.md).
 Feasibility decide_feasibility(const Task& task) {
     Adjacency graph = adjacency_of(task);
-    std::optional<Feasibility> decided = sweep_in_number_order(task, graph).decided;
+    SweepOutcome sweeps = sweep_in_number_order(task, graph);
+    std::optional<Feasibility> decided = std::move(sweeps.decided);
+    if (sweeps.for_fifo) {
+        decided = fifo_bellman_ford(task, graph, std::move(*sweeps.for_fifo));
+    }
     if (!decided) {
         const std::int64_t budget = passes_budget(graph);
         PassesOutcome passes = topological_passes(task, std::move(graph), budget);

@@ -8,7 +8,8 @@
 //                               each is settled alone, by distance (search_by_distance.hpp,
 //                               bound_heap.hpp) or by passes (component_passes.hpp,
 //                               pass_order.hpp, shortest_path_tree.hpp)
-//   3. fifo_bellman_ford.hpp    FIFO Bellman-Ford from where the passes ran out of work
+//   3. fifo_bellman_ford.hpp    FIFO Bellman-Ford from where the passes ran out of work, or
+//                               the sweeps were slow on a small task
 //      cycle_constraints.hpp    a negative cycle's edges back to constraint numbers
 //      feasibility_result.hpp   what every stage returns
 

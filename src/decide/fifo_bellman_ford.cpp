@@ -9,9 +9,9 @@ namespace dovu {
 namespace {
 
 // Over the graph's own numbers: the edges of a negative cycle, or none when every constraint
-// holds with the bounds left in D. Bounds are a start's bound followed by a tree path, two
-// paths without a repeated variable, so they stay above -2N * 2^31 - 2^31 and 64 bits hold
-// them.
+// holds with the bounds left in D. Bounds are a start's bound, no lower than -N * 2^31,
+// followed by a tree path, which has no repeated variable, so they stay above
+// -2N * 2^31 - 2^31 and 64 bits hold them.
 std::vector<TailAndEdge> go_on(const Adjacency& graph, LargeVector<std::int64_t>& D,
                                ShortestPathTree& tree, LargeVector<std::int32_t>& queue) {
     const auto n = graph.first.size() - 2;
@@ -64,20 +64,26 @@ Feasibility fifo_bellman_ford(const Task& task, FifoStart start) {
     return {{}, by_stored_variable(start.variable, start.D)};
 }
 
-Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
+Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, StoredBounds start) {
     const std::int32_t n = task.stored_variables();
-    LargeVector<std::int64_t> D(n + 1, 0);
     ShortestPathTree tree(n);
-    LargeVector<std::int32_t> queue(n);
     for (std::int32_t v = 1; v <= n; ++v) {
         tree.hang_from_root(v);
-        queue[v - 1] = v;
     }
-    const std::vector<TailAndEdge> cycle = go_on(graph, D, tree, queue);
+    const std::vector<TailAndEdge> cycle = go_on(graph, start.D, tree, start.labeled);
     if (!cycle.empty()) {
         return {cycle_constraints(task, graph, cycle), {}};
     }
-    return {{}, std::move(D)};
+    return {{}, std::move(start.D)};
+}
+
+Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph) {
+    const std::int32_t n = task.stored_variables();
+    LargeVector<std::int32_t> every(n);
+    for (std::int32_t v = 1; v <= n; ++v) {
+        every[v - 1] = v;
+    }
+    return fifo_bellman_ford(task, graph, {LargeVector<std::int64_t>(n + 1, 0), std::move(every)});
 }
 
 }  // namespace dovu

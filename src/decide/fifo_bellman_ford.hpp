@@ -30,6 +30,17 @@ struct FifoStart {
 // caught the moment it forms. The bounds come back by stored variable.
 Feasibility fifo_bellman_ford(const Task& task, FifoStart start);
 
+// Bounds over the stored variables to go on from, each no lower than -N * 2^31, as the
+// sweeps leave them: the variables of `labeled` (each once) to scan, every other one's
+// constraints holding.
+struct StoredBounds {
+    LargeVector<std::int64_t> D;
+    LargeVector<std::int32_t> labeled;
+};
+
+// From such bounds, every variable hung from the root.
+Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, StoredBounds start);
+
 // From scratch: every bound 0, every variable hung from the root and queued.
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph);
 

@@ -59,6 +59,11 @@ std::vector<TailAndEdge> parent_cycle(const Adjacency& graph,
     return {};
 }
 
+// Hands the bounds reached and the variables labeled to FIFO, to go on from. Defined after
+// the sweeps, out of the way of their loop's code.
+SweepOutcome left_to_fifo(LargeVector<std::int64_t>& D, const LargeVector<unsigned char>& labeled,
+                          int sweeps);
+
 }  // namespace
 
 SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
@@ -136,7 +141,25 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
         if (next == SweepStep::hand_over) {
             return {std::nullopt, round + 1};
         }
+        if (next == SweepStep::go_on_by_fifo) {
+            return left_to_fifo(D, labeled, round + 1);
+        }
     }
 }
+
+namespace {
+
+SweepOutcome left_to_fifo(LargeVector<std::int64_t>& D, const LargeVector<unsigned char>& labeled,
+                          int sweeps) {
+    LargeVector<std::int32_t> to_scan;
+    for (std::size_t v = 1; v < labeled.size(); ++v) {
+        if (labeled[v] != 0) {
+            to_scan.push_back(static_cast<std::int32_t>(v));
+        }
+    }
+    return {std::nullopt, sweeps, StoredBounds{std::move(D), std::move(to_scan)}};
+}
+
+}  // namespace
 
 }  // namespace dovu

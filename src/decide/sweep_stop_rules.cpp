@@ -35,6 +35,12 @@ constexpr std::int64_t turning_starts = 8;
 // After one sweep the paths of a random task are shallower still: within 2 steps for each
 // bit of the number of variables from a thousand variables to a million.
 constexpr std::int32_t first_sweep_steps_a_bit = 2;
+// A task of at most this many variables and constraints keeps its bounds, tree and edges,
+// some 400 KB at most, in a core's own cache, where FIFO's jumps about memory cost nothing.
+constexpr std::int64_t in_cache = std::int64_t{1} << 15;
+// Sweeps projected to take more than 1/this of their budget in all are slower there than
+// FIFO from the bounds they reached.
+constexpr std::int64_t slow_in_cache_divisor = 2;
 
 // Whether at least half of the variables lie on no cycle and after none, found by peeling
 // off variables no constraint leads to (Kahn).
@@ -132,6 +138,9 @@ SweepStep SweepStopRules::after_sweep(int round, const SweepTally& sweep,
     if (acyclic_left_to_scan(round, sweep) || held_together_loosely(round)) {
         return SweepStep::hand_over;
     }
+    if (slow_in_cache(round)) {
+        return SweepStep::go_on_by_fifo;
+    }
     first_sweep_ = first_sweep_runs_deep_and_turns(round, sweep, parent);
     if (first_sweep_) {
         return SweepStep::look_for_cycle;
@@ -202,11 +211,26 @@ bool SweepStopRules::scans_creeping(int round, const SweepTally& sweep, std::int
 // do settle, such as random ones with few constraints a variable, can later fall as slowly
 // as that for a while before they collapse.
 bool SweepStopRules::hopeless(int round) const {
-    if (round != projected_round) {
-        return false;
-    }
+    return round == projected_round && work_to_come() > static_cast<double>(budget_);
+}
+
+// The work of the sweeps still to come if both directions went on falling at their last
+// rates, each scan costing what one has so far.
+double SweepStopRules::work_to_come() const {
     const double work_a_scan = static_cast<double>(work_) / static_cast<double>(all_scans_);
-    return (scans_to_come_[0] + scans_to_come_[1]) * work_a_scan > static_cast<double>(budget_);
+    return (scans_to_come_[0] + scans_to_come_[1]) * work_a_scan;
+}
+
+// A small task that the sweeps, at the projected rates, would settle only with more than half
+// their budget in all. There FIFO follows each correction at once, where a sweep leaves what
+// runs against it to the next sweep that way, and its jumps about memory, which the sweeps
+// exist to avoid, cost nothing. Not asked of hopeless sweeps, whose scans hardly fall, as
+// around a hub, which FIFO would scan again at every lowering.
+bool SweepStopRules::slow_in_cache(int round) const {
+    const auto size = static_cast<std::int64_t>(graph_.edges.size()) + n_;
+    return round == projected_round && !hopeless_ && size <= in_cache &&
+           static_cast<double>(work_) + work_to_come() >
+               static_cast<double>(budget_ / slow_in_cache_divisor);
 }
 
 // A second sweep, down, that still scans half the variables may follow a negative cycle

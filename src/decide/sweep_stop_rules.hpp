@@ -14,6 +14,8 @@ enum class SweepStep {
     look_for_cycle,
     // Leave the task to the passes.
     hand_over,
+    // Leave the task to FIFO Bellman-Ford, going on from the bounds the sweeps reached.
+    go_on_by_fifo,
 };
 
 // What one sweep did.
@@ -48,7 +50,9 @@ private:
                                          const LargeVector<std::int32_t>& parent) const;
     bool scans_rising(const SweepTally& sweep, std::int64_t last) const;
     bool scans_creeping(int round, const SweepTally& sweep, std::int64_t last) const;
+    double work_to_come() const;
     bool hopeless(int round) const;
+    bool slow_in_cache(int round) const;
     bool rescanning(int round, const SweepTally& sweep) const;
     bool out_of_work() const { return work_ > budget_; }
     bool parents_deeper_than_random(const LargeVector<std::int32_t>& parent);
