@@ -51,7 +51,7 @@ Run run_program(const std::string& program, const std::vector<std::string>& args
             ::dup2(err, 2) < 0 || ::chdir(directory.c_str()) != 0) {
             ::_exit(127);
         }
-        // The programs look at the descriptors they start with: hand them only the three.
+        // Only the three standard streams, as a judge starts a checker.
         for (const int spare : {in, out, err}) {
             if (spare > 2) {
                 ::close(spare);

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "answer_file.hpp"
 #include "file_source.hpp"
-#include "inherited_descriptors.hpp"
 #include "judge.hpp"
 #include "standard_streams.hpp"
 #include "verdict_text.hpp"
@@ -44,10 +44,7 @@ int main() {
                      std::strerror(errno));
         return 1;
     }
-    // The answer is opened first, while every open file is the judge's and no file of ours
-    // is open that a link into /proc/self/fd could lead to.
-    auto answer_file =
-        dovu::open_answer(answer_path, dovu::InheritedDescriptors::of_this_process());
+    auto answer_file = dovu::open_answer(answer_path);
     auto task_file = dovu::FileSource::open(task_path);
     if (const auto* failure = std::get_if<dovu::ReadFailure>(&task_file)) {
         return task_file_error("cannot open: " + failure->reason);

@@ -1,10 +1,11 @@
 #include "judge_files.hpp"
 
 #include <string>
+#include <string_view>
 #include <variant>
 
+#include "answer_file.hpp"
 #include "file_source.hpp"
-#include "inherited_descriptors.hpp"
 #include "judge.hpp"
 
 namespace dovu {
@@ -16,16 +17,21 @@ Report cannot_open(const char* path, const ReadFailure& failure) {
     return judge_failure(std::string("cannot open ") + path + ": " + failure.reason);
 }
 
+// A named output that is the jury's answer by another name, a link of either kind, was left
+// there to be judged as the jury's. The same name given for both is the judge's own choice,
+// as a setter makes to check a jury answer.
+bool is_jury_answer_renamed(const char* contestant_path, const FileSource& contestant,
+                            const char* jury_path, const FileSource& jury) {
+    return contestant.id() && contestant.id() == jury.id() &&
+           std::string_view(contestant_path) != jury_path;
+}
+
 }  // namespace
 
 Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path,
                    const ReadingRules& rules) {
-    // The contestant's file comes first, while every open file is the judge's and no file of
-    // ours is open that a link into /proc/self/fd could lead to.
-    Opened contestant_file =
-        contestant_path != nullptr
-            ? open_answer(contestant_path, InheritedDescriptors::of_this_process())
-            : Opened(FileSource::standard_input());
+    Opened contestant_file = contestant_path != nullptr ? open_answer(contestant_path)
+                                                        : Opened(FileSource::standard_input());
     Opened task_file = FileSource::open(task_path);
     Opened jury_file = FileSource::open(jury_path);
     if (const auto* failure = std::get_if<ReadFailure>(&task_file)) {
@@ -34,12 +40,13 @@ Report judge_files(const char* task_path, const char* jury_path, const char* con
     if (const auto* failure = std::get_if<ReadFailure>(&jury_file)) {
         return cannot_open(jury_path, *failure);
     }
-    // A named output is where a contestant can leave a link to the jury's answer. Standard
-    // input the judges set up, and the ICPC tools give the jury's answer there to check it
-    // against itself; it can do no harm, as the answer is judged on its own either way.
+    // Standard input the judges set up, and the ICPC tools give the jury's answer there to
+    // check it against itself; it can do no harm, as the answer is judged on its own either
+    // way.
     if (const auto* contestant = std::get_if<FileSource>(&contestant_file);
         contestant_path != nullptr && contestant != nullptr &&
-        same_file(*contestant, std::get<FileSource>(jury_file))) {
+        is_jury_answer_renamed(contestant_path, *contestant, jury_path,
+                               std::get<FileSource>(jury_file))) {
         contestant_file = ReadFailure{ReadFailure::Cause::unreadable_file, "the jury's answer"};
     }
     TextReader task(std::get<FileSource>(task_file));

@@ -6,10 +6,9 @@ namespace dovu {
 
 // Opens the three files and judges by `rules`. A task or jury file that cannot be opened is
 // the judges' failure, and so is a contestant output that the machine fails to open; an
-// unreadable contestant output is no output, and so is one that is the jury's answer or, by
-// a link, a file the judge holds open. A null `contestant_path` reads the contestant's
-// output from standard input, and then a jury answer that is the same file is the judges'
-// failure.
+// unreadable contestant output is no output, and so is one that open_answer refuses or that
+// is the jury's answer by another name. A null `contestant_path` reads the contestant's
+// output from standard input.
 Report judge_files(const char* task_path, const char* jury_path, const char* contestant_path,
                    const ReadingRules& rules);
 

@@ -8,7 +8,7 @@
 #else
 #include <fcntl.h>
 
-#include <cerrno>
+#include "retry_interrupted.hpp"
 #endif
 
 namespace dovu {
@@ -32,10 +32,7 @@ StandardStreams fill_closed_standard_streams() {
             continue;
         }
         // The lower ones are open by now, so the filler gets the lowest free number: fd.
-        int filler = -1;
-        do {
-            filler = ::open("/dev/null", O_RDONLY);
-        } while (filler < 0 && errno == EINTR);
+        const int filler = retry_interrupted([] { return ::open("/dev/null", O_RDONLY); });
         if (filler != fd) {
             return StandardStreams::cannot_be_filled;
         }

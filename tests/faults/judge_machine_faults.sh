@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Runs each program as judge systems run it, under faults of the judge's machine (closed or
 # full channels, dead pipes, few descriptors, missing directories) and with the odd files a
-# contestant can leave (FIFOs, links to devices, loops), and checks how each ends: a fault of
-# the machine fails the run, and is never charged to the contestant nor an acceptance.
+# contestant can leave (FIFOs, links to devices, loops, links to the judge's files), and
+# checks how each ends: a fault of the machine fails the run, and is never charged to the
+# contestant nor an acceptance. fail_syscalls makes chosen system calls fail, as a sandbox's
+# filter or a failing machine does.
 #
 # usage: judge_machine_faults.sh <checker> <checker-testlib> <checker-icpc> <checker-cms>
-#        [--sanitized]
+#        <fail_syscalls> [--sanitized]
 set -u
 checker=$(realpath "$1")
 testlib=$(realpath "$2")
 icpc=$(realpath "$3")
 cms=$(realpath "$4")
+fail_syscalls=$(realpath "$5")
+sanitized=false
+[[ ${6:-} == --sanitized ]] && sanitized=true
 
 # Descriptors left open by whoever runs this would count against the limits below and could
 # be reached through /proc/self/fd; the shell's own one for the script closes on exec.
@@ -277,11 +282,156 @@ for held in '"$cms" /dev/stdin ans out <in' '"$cms" in ans out 3<ans' \
     expect "cms: $held" 0 $'1.0\n' "$ok_cms" "$held"
 done
 
+# ---- the answer's links. The answer is opened by openat2 where the kernel has it and by
+# following each name in turn where not: every case runs both ways, the second with openat2
+# failing as on kernels before 5.6 (ENOSYS) or under a sandbox's filter (EPERM). A link
+# leads only within the answer's directory, and never through /proc's links to open files
+# and directories; each refused kind is aimed at `copy`, a right answer that is no jury
+# file, so that nothing else refuses it.
+routes=("")
+if "$fail_syscalls" ENOSYS openat2 /bin/true 2>/dev/null; then
+    routes+=('"$fail_syscalls" ENOSYS openat2' '"$fail_syscalls" EPERM openat2')
+else
+    echo "note: system calls cannot be filtered here: the answer's links are tried by openat2 only"
+fi
+# A judge's process holding a copy open on descriptor 7, and a descriptor as high as judges'
+# leaked ones may be.
+printf '%s' "$solution" >"$work/held"
+sleep 600 7<"$work/held" &
+holder=$!
+hard=$(ulimit -Hn)
+[[ $hard == unlimited ]] && hard=4096
+high=$((hard > 1501 ? 1500 : hard - 1))
+refused_links=(
+    'ln -s "$PWD/copy" $A|'
+    'ln -s ../case/copy $A|'
+    'mkdir sub; ln -s sub/../../case/copy $A|'
+    'ln -s /proc/self/cwd/copy $A|'
+    'ln -s "/proc/self/root$PWD/copy" $A|'
+    'mkdir judge; mv copy judge/; ln -s /proc/self/fd/3/copy $A|3<judge'
+    'ln -s /dev/fd/3 $A|3<copy'
+    'ln -s /dev/stdin $A|<copy'
+    'ln -s /proc/$holder/fd/7 $A|'
+    "ulimit -n $((high + 1)); ln -s /proc/self/fd/$high \$A|$high<copy"
+    'ln -s /proc/kmsg $A|'
+)
+allowed_links=(
+    'mkdir sub; mv copy sub/; ln -s sub/copy $A|'
+    'mkdir sub; mv copy sub/; ln -s ./sub/../sub/copy $A|'
+    'ln -s copy link; ln -s link $A|'
+    'mkdir sub; ln -s sub/.. up; ln -s up/copy $A|'
+)
+# program NAME-OF-ANSWER RUN: what the cases below run.
+programs=(
+    'dovu.out|"$checker"'
+    'out|"$testlib" in out ans'
+    'out|"$cms" in ans out'
+)
+expect_judged() {
+    local name=$1 run=$2 accepted=$3 snippet=$4
+    case $run in
+    '"$checker"'*)
+        if $accepted; then
+            expect "$name" 0 "$ok_checker" "" "$snippet"
+        else
+            expect "$name" 0 $'No output!\n' "" "$snippet"
+        fi
+        ;;
+    '"$testlib"'*)
+        if $accepted; then
+            expect "$name" 0 "" "$ok_testlib" "$snippet"
+        else
+            expect "$name" 2 "" "$no_output_testlib" "$snippet"
+        fi
+        ;;
+    *)
+        if $accepted; then
+            expect "$name" 0 $'1.0\n' "$ok_cms" "$snippet"
+        else
+            expect "$name" 0 $'0.0\n' "$no_output_cms" "$snippet"
+        fi
+        ;;
+    esac
+}
+for route in "${routes[@]}"; do
+    for program in "${programs[@]}"; do
+        A=${program%%|*}
+        run=${program#*|}
+        for accepted in false true; do
+            if $accepted; then links=("${allowed_links[@]}"); else links=("${refused_links[@]}"); fi
+            for link in "${links[@]}"; do
+                setup=${link%%|*}
+                redirect=${link#*|}
+                fresh
+                cp ans copy
+                rm "$A"
+                expect_judged "${route:+without openat2: }$run, $setup $redirect" "$run" $accepted \
+                    "$setup; timeout 5 $route $run $redirect"
+            done
+        done
+    done
+done
+kill "$holder"
+
+# ---- machine faults on the way to the answer are the judge's, on either route; a signal
+# that keeps interrupting a call ends the run rather than hangs it. The filters that fail
+# openat or fstat would fail a dynamic loader's own calls, so only static programs run them.
+if ldd "$checker" >/dev/null 2>&1; then
+    static_programs=false
+else
+    static_programs=true
+fi
+if ((${#routes[@]} > 1)); then
+    # ERRNO CALLS FILE: the file the checker names, the task where its opening fails too;
+    # the others name theirs, `in` or `out`.
+    faults=('EMFILE openat2 dovu.out' 'ENFILE openat2 dovu.out' 'ENOMEM openat2 dovu.out'
+        'EINTR openat2 dovu.out')
+    if $static_programs; then
+        faults+=('EINTR openat,openat2 dovu.inp' 'EIO newfstatat dovu.inp'
+            'ENOMEM newfstatat dovu.inp' 'EIO readlinkat,openat2 dovu.out'
+            'EIO fstatfs,statfs,openat2 dovu.out')
+    fi
+    for fault in "${faults[@]}"; do
+        read -r error calls file <<<"$fault"
+        reason=$(perl -MPOSIX -e "print POSIX::strerror(POSIX::$error())")
+        fresh
+        rm dovu.out out
+        ln -s real dovu.out
+        ln -s real out
+        cp ans real
+        expect "checker, $error from $calls" 1 "" "$file: cannot open: $reason"$'\n' \
+            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$checker\" 3<real"
+        file=${file#dovu.}
+        file=${file/inp/in}
+        expect "testlib, $error from $calls" 3 "" "FAIL cannot open $file: $reason"$'\n' \
+            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$testlib\" in out ans"
+        expect "cms, $error from $calls" 1 "" "cannot open $file: $reason"$'\n' \
+            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$cms\" in ans out"
+    done
+fi
+
+# ---- the judge's own choices: the same file named for the output and the jury's answer is
+# judged as that answer, as setters check a jury answer; under another name, a link of
+# either kind, it is no output.
+fresh
+expect "testlib in ans ans" 0 "" "$ok_testlib" '"$testlib" in ans ans'
+expect "cms in ans ans" 0 $'1.0\n' "$ok_cms" '"$cms" in ans ans'
+for link in 'ln -f ans out' 'ln -sf ans out'; do
+    fresh
+    expect "testlib, $link" 2 "" "$no_output_testlib" "$link; \"\$testlib\" in out ans"
+    fresh
+    expect "cms, $link" 0 $'0.0\n' "$no_output_cms" "$link; \"\$cms\" in ans out"
+done
+# Descriptors the judge leaves open cost nothing and change nothing.
+fresh
+expect "checker, 1000 descriptors inherited" 0 "$ok_checker" "" \
+    'for fd in {10..1009}; do eval "exec $fd<ans"; done; "$checker"'
+
 # ---- few descriptors: each program needs one for each file it reads at once, beside the
 # three standard streams. A dynamically linked program's loader needs one of its own: under
 # `ulimit -n 3` it finds one only if a standard stream is closed. Sanitizer runtimes need
 # more of their own (without them they hang or misreport), so their builds skip this.
-if [[ ${5:-} != --sanitized ]]; then
+if ! $sanitized; then
     for limit in "3 <&-" "4"; do
         read -r n closed <<<"$limit"
         fresh
@@ -312,6 +462,25 @@ if [[ ${5:-} != --sanitized ]]; then
         $'cannot open ans: Too many open files\n'
     fresh
     expect "icpc, ulimit -n 5" 42 "" "" 'ulimit -n 5; "$icpc" in ans feedback <out'
+
+    # However few, a right answer is accepted or the judge fails: never charged.
+    # RUN|ACCEPTED|FAILED, the exit statuses.
+    for run in '"$checker"|0|1' '"$testlib" in out ans|0|3' '"$testlib" in ans ans|0|3' \
+        '"$cms" in ans out|0|1' '"$cms" in ans ans|0|1' '"$icpc" in ans feedback <out|42|1'; do
+        IFS='|' read -r snippet accepted failed <<<"$run"
+        for n in 3 4 5 6 7 8; do
+            fresh
+            (eval "ulimit -n $n; $snippet") </dev/null >"$work/stdout" 2>"$work/stderr"
+            got=$?
+            if [[ $got == "$failed" ]]; then
+                continue
+            fi
+            [[ $got == "$accepted" ]] || fail "$snippet, ulimit -n $n" "exit status $got"
+            ! grep -q 'No output\|0\.0\|cannot be read' "$work/stdout" "$work/stderr" ||
+                fail "$snippet, ulimit -n $n" "charged: $(cat "$work/stdout" "$work/stderr")"
+        done
+        [[ $got == "$accepted" ]] || fail "$snippet, ulimit -n 8" "not accepted"
+    done
 fi
 
 cd /
