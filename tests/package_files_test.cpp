@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -103,8 +105,8 @@ TEST(PackageFiles, HoldTheValidatorsSourcesAndNothingOfTheJurysTools) {
         SCOPED_TRACE(statement);
         PackageSettings settings;
         settings.format = format;
-        const auto files =
-            std::get<std::vector<PackageFile>>(package_files(embedded_files(), settings, "a-uuid"));
+        const auto files = std::get<std::vector<PackageFile>>(
+            package_files(embedded_files(), settings, "a-uuid", true));
         std::map<std::string, bool> executable;
         for (const PackageFile& file : files) {
             EXPECT_TRUE(executable.emplace(file.path, file.executable).second) << file.path;
@@ -179,27 +181,98 @@ TEST(Uuid, KeepsTheRandomBitsAndSetsVersion4AndTheVariant) {
               "01234567-89ab-4def-8123-456789abcdef");
 }
 
-TEST(TestPlan, SamplesThenATestOfEveryFamilyAtItsSize) {
-    std::set<std::string> planned;
-    int samples = 0;
-    for (const PlannedTest& test : default_test_plan()) {
-        SCOPED_TRACE(test.stem);
-        ASSERT_NE(test.family, nullptr);
-        EXPECT_TRUE(std::holds_alternative<Task>(test.family->generate(test.size, test.seed)));
-        if (test.stem.starts_with("data/sample/")) {
-            ++samples;
-        } else {
+InputLimits limits_of(std::int64_t max_n, std::int64_t max_m, std::int64_t max_abs_c) {
+    InputLimits limits;
+    limits.max_n = max_n;
+    limits.max_m = max_m;
+    limits.min_c = -max_abs_c;
+    limits.max_c = std::min<std::int64_t>(max_abs_c, std::numeric_limits<std::int32_t>::max());
+    return limits;
+}
+
+// Every test keeps to the limits, at the largest size they allow, and a family is left out
+// only where its shape cannot keep to them: under 16-bit bounds, the benchmark's families of
+// bounds up to 10^9 and the answers beyond 32 bits.
+TEST(TestPlan, DrawsEveryFamilyThatKeepsToTheLimitsAtTheirSize) {
+    const struct {
+        InputLimits limits;
+        bool wide_families;
+    } cases[] = {
+        {default_package_limits(), true},
+        {limits_of(1000, 4999, 32768), false},
+        {limits_of(200, 900, std::int64_t{1} << 31), true},
+    };
+    for (const auto& [limits, wide_families] : cases) {
+        SCOPED_TRACE(std::to_string(limits.max_n) + " " + std::to_string(limits.max_c));
+        std::set<std::string> planned;
+        int samples = 0;
+        for (const PlannedTest& test : test_plan(limits)) {
+            SCOPED_TRACE(test.stem);
+            StrictTaskReader reader(limits);
+            reader.read(test.text);
+            EXPECT_EQ(reader.finish(), std::nullopt);
+            if (test.stem.starts_with("data/sample/")) {
+                ++samples;
+                continue;
+            }
             EXPECT_TRUE(test.stem.starts_with("data/secret/"));
-            const std::string_view name = test.family->name;
-            EXPECT_EQ(std::string_view(test.stem).substr(test.stem.size() - name.size()), name);
-            EXPECT_EQ(test.size.N, test.family->size.N);
-            EXPECT_EQ(test.size.M, test.family->size.M);
-            planned.insert(std::string(test.family->name));
+            EXPECT_TRUE(test.stem.ends_with(test.family));
+            // Shapes such as a square grid take what of N they can fill.
+            EXPECT_GE(std::stoll(test.text), limits.max_n - limits.max_n / 10);
+            planned.insert(std::string(test.family));
+        }
+        EXPECT_EQ(samples, 2);
+        for (const auto& family : generate::test_families()) {
+            const bool wide = family.description.starts_with("benchmark (wide bounds)") ||
+                              family.name == "beyond-32-bits";
+            EXPECT_EQ(planned.count(std::string(family.name)), wide && !wide_families ? 0u : 1u)
+                << family.name;
         }
     }
-    EXPECT_GE(samples, 2);
-    for (const auto& family : generate::test_families()) {
-        EXPECT_EQ(planned.count(std::string(family.name)), 1u) << family.name;
+}
+
+// The statement, the validator's flags and the tests cannot disagree: all come from the
+// same limits, and the flags name only what differs from the validator's own.
+TEST(PackageFiles, StateTheLimitsTheyAreGiven) {
+    const struct {
+        InputLimits limits;
+        std::vector<std::string> flags;
+        const char* statement;
+    } cases[] = {
+        {default_package_limits(), {"--max-abs-c", "2147483648"},
+         "\\newcommand{\\maxN}{1000}\n\\newcommand{\\maxM}{4999}\n"
+         "\\newcommand{\\minC}{-2147483648}\n\\newcommand{\\maxC}{2147483647}\n"},
+        {limits_of(1000, 4999, 32768), {"--max-abs-c", "32768"},
+         "\\newcommand{\\maxN}{1000}\n\\newcommand{\\maxM}{4999}\n"
+         "\\newcommand{\\minC}{-32768}\n\\newcommand{\\maxC}{32768}\n"},
+        {InputLimits{}, {}, "\\newcommand{\\minC}{-32768}\n\\newcommand{\\maxC}{32767}\n"},
+        {limits_of(100000, 1000000, 1000), {"--max-n", "100000", "--max-m", "1000000",
+                                            "--max-abs-c", "1000"},
+         "\\newcommand{\\maxN}{100000}\n\\newcommand{\\maxM}{1000000}\n"},
+    };
+    for (const auto& [limits, flags, statement] : cases) {
+        SCOPED_TRACE(statement);
+        EXPECT_EQ(input_validator_flags(limits), flags);
+        PackageSettings settings;
+        settings.limits = limits;
+        const auto files = std::get<std::vector<PackageFile>>(
+            package_files(embedded_files(), settings, "a-uuid", false));
+        const auto at = [&files](std::string_view path) {
+            return std::find_if(files.begin(), files.end(),
+                                [&](const PackageFile& file) { return file.path == path; });
+        };
+        ASSERT_NE(at("problem_statement/problem.en.tex"), files.end());
+        EXPECT_NE(at("problem_statement/problem.en.tex")->text.find(statement), std::string::npos);
+        std::string line = "input_validator_flags:";
+        for (const std::string& flag : flags) {
+            line += " " + flag;
+        }
+        const std::string& test_group = at("data/testdata.yaml")->text;
+        EXPECT_EQ(test_group.find(flags.empty() ? "input_validator_flags" : line + "\n") !=
+                      std::string::npos,
+                  !flags.empty());
+        EXPECT_EQ(at("submissions/wrong_answer/values_in_32_bits.cpp"), files.end());
+        EXPECT_NE(at("submissions/wrong_answer/always_no_solution.cpp"), files.end());
     }
 }
 

@@ -28,6 +28,9 @@ std::vector<std::string> input_validator_flags(const fs::path& package) {
     const std::string yaml = read_file(package / "data" / "testdata.yaml");
     const std::string key = "input_validator_flags:";
     const std::size_t at = yaml.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
     std::istringstream words(yaml.substr(at + key.size(), yaml.find('\n', at) - at - key.size()));
     std::vector<std::string> flags;
     for (std::string word; words >> word;) {
@@ -48,16 +51,10 @@ std::vector<fs::path> tests_of(const fs::path& package) {
     return tests;
 }
 
-TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
-    const TempDir dir;
-    const fs::path package = dir.path() / "dovu";
-    const test_support::Run written =
-        run_program(PACKAGE_PATH, {package.string(), "--format", "icpc"}, dir.path());
-    ASSERT_EQ(written.exit_status, 0) << written.err;
-    EXPECT_NE(read_file(package / "problem.yaml").find("validation: custom"), std::string::npos);
-
-    // The validators as the judge system builds them, beside the submissions as it compiles
-    // them, all at once.
+// Builds the validators as the judge system builds them, beside the submissions as it
+// compiles them, all at once; then every test is valid, the accepted submission is accepted
+// on each, and each wrong one is rejected somewhere.
+void judge_every_test(const TempDir& dir, const fs::path& package) {
     const std::string build =
         "(cd input_validators/dovu && ./build) & i=$!; (cd output_validators/dovu && ./build) & "
         "o=$!; for s in submissions/*/*.cpp; do g++ -std=c++17 -O2 -o \"${s%.cpp}\" \"$s\" || "
@@ -66,16 +63,20 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
     ASSERT_EQ(built.exit_status, 0) << built.err;
 
     const std::vector<std::string> flags = input_validator_flags(package);
-    const std::map<std::string, bool> submissions = {
-        {"accepted/bellman_ford_queue", true},
-        {"wrong_answer/values_in_32_bits", false},
-        {"wrong_answer/always_no_solution", false},
-    };
+    std::map<std::string, bool> submissions;
+    for (const char* kind : {"accepted", "wrong_answer"}) {
+        for (const auto& entry : fs::directory_iterator(package / "submissions" / kind)) {
+            if (entry.path().extension() == ".cpp") {
+                submissions[std::string(kind) + "/" + entry.path().stem().string()] =
+                    kind == std::string_view("accepted");
+            }
+        }
+    }
     std::map<std::string, int> rejected;
     const fs::path feedback = dir.path() / "feedback";
     fs::create_directories(feedback);
     const std::vector<fs::path> tests = tests_of(package);
-    ASSERT_GT(tests.size(), 20u);
+    ASSERT_GT(tests.size(), 10u);
     for (const fs::path& test : tests) {
         SCOPED_TRACE(test.filename().string());
         fs::path answer = test;
@@ -104,8 +105,32 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
             rejected[name] += verdict == 43 ? 1 : 0;
         }
     }
-    EXPECT_GT(rejected["wrong_answer/values_in_32_bits"], 0);
-    EXPECT_GT(rejected["wrong_answer/always_no_solution"], 0);
+    for (const auto& [name, accepted] : submissions) {
+        EXPECT_EQ(rejected[name] > 0, !accepted) << name;
+    }
+}
+
+// The package of the default limits, and of a contest held to 16 bits, where no answer
+// needs more than 32 bits and so no submission that keeps its values in 32 bits is wrong.
+TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
+    const struct {
+        std::vector<std::string> limits;
+        bool with_32_bit_submission;
+    } cases[] = {{{}, true}, {{"--max-abs-c", "32768"}, false}};
+    for (const auto& [limits, with_32_bit_submission] : cases) {
+        SCOPED_TRACE(limits.empty() ? "default limits" : limits.back());
+        const TempDir dir;
+        const fs::path package = dir.path() / "dovu";
+        std::vector<std::string> args{package.string(), "--format", "icpc"};
+        args.insert(args.end(), limits.begin(), limits.end());
+        const test_support::Run written = run_program(PACKAGE_PATH, args, dir.path());
+        ASSERT_EQ(written.exit_status, 0) << written.err;
+        EXPECT_NE(read_file(package / "problem.yaml").find("validation: custom"),
+                  std::string::npos);
+        EXPECT_EQ(fs::exists(package / "submissions/wrong_answer/values_in_32_bits.cpp"),
+                  with_32_bit_submission);
+        judge_every_test(dir, package);
+    }
 }
 
 // The numbers the statement defines, by name: its lines \newcommand{\name}{number}.

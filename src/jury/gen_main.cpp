@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
                          family.name.data(), needs->c_str());
             return 2;
         }
-        const std::string error = dovu::write_test(
-            request->name, dovu::generate::task_text(std::get<dovu::Task>(generated)));
+        const std::string error =
+            dovu::write_test(request->name,
+                             dovu::generate::task_text(std::get<dovu::Task>(generated)))
+                .error;
         if (!error.empty()) {
             std::fprintf(stderr, "dovu-gen: %s\n", error.c_str());
             return 1;

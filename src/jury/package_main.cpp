@@ -1,4 +1,5 @@
 // dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]
+//              [--max-n N] [--max-m M] [--max-abs-c C]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
 // dovu-package --testlib-checker FILE | --testlib-generator FILE
 // dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
@@ -11,7 +12,10 @@
 // sources that the judge system builds, a reference solution and two wrong ones. --format
 // 2025-09 lays it out in that version of the format, which BAPCtools reads; by default it is
 // the legacy version. --license (one the format knows) and --rights-owner fill in the two
-// fields the setter chooses. For a package made some other way, the options write one part
+// fields the setter chooses. The limits options, as dovu-validate takes them, set the limits of
+// the contest, and the statement, the input validator's flags, the tests and the submissions
+// follow from them; by default they are the contest's N and M and the 32 bits of bounds the
+// checker reads. For a package made some other way, the options write one part
 // of it into DIR: a validator's sources side by side with the script that builds them, or
 // the submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator
 // write checker-testlib, validator-testlib and generator-testlib as one source file each
@@ -21,6 +25,7 @@
 //
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -38,6 +43,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]\n"
+    "                        [--max-n N] [--max-m M] [--max-abs-c C]\n"
     "                                                 a complete ICPC problem package\n"
     "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
     "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
@@ -86,10 +92,15 @@ std::optional<std::string> write_testlib_validator(int argc, char** argv) {
 std::optional<dovu::PackageSettings> package_settings(int argc, char** argv) {
     dovu::PackageSettings settings;
     bool format_given = false;
+    std::vector<std::string_view> limits_given;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         const char* value = argv[i + 1];
-        if (option == "--format" && !format_given) {
+        const bool limit_given =
+            std::find(limits_given.begin(), limits_given.end(), option) != limits_given.end();
+        if (!limit_given && dovu::take_limit_option(option, value, settings.limits)) {
+            limits_given.push_back(option);
+        } else if (option == "--format" && !format_given) {
             const std::optional<dovu::PackageFormat> format = dovu::package_format_named(value);
             if (!format) {
                 return std::nullopt;

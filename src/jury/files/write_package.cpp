@@ -1,5 +1,6 @@
 #include "write_package.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "embedded_files.hpp"
 #include "package_files.hpp"
 #include "program_sources.hpp"
-#include "task_text.hpp"
 #include "test_plan.hpp"
 #include "uuid.hpp"
 #include "write_output.hpp"
@@ -48,22 +48,28 @@ std::string write_files(const fs::path& dir, const std::vector<PackageFile>& fil
     return "";
 }
 
-std::string write_tests(const fs::path& dir) {
-    for (const PlannedTest& test : default_test_plan()) {
-        const fs::path stem = dir / test.stem;
-        const generate::Generated generated = test.family->generate(test.size, test.seed);
-        if (const auto* needs = std::get_if<std::string>(&generated)) {
-            return std::string(test.family->name) + " " + *needs;
-        }
-        std::string error = make_folder(stem.parent_path());
-        if (error.empty()) {
-            error = write_test(stem.string(), generate::task_text(std::get<Task>(generated)));
-        }
-        if (!error.empty()) {
-            return error;
-        }
+// Writes the tests of the plan for `limits`; why it could not, or nothing, and whether some
+// answer needs more than 32 bits.
+WrittenTest write_tests(const fs::path& dir, const InputLimits& limits) {
+    const std::vector<PlannedTest> plan = test_plan(limits);
+    if (std::none_of(plan.begin(), plan.end(),
+                     [](const PlannedTest& test) { return test.stem.starts_with("data/secret/"); })) {
+        return {"no family has a test within these limits"};
     }
-    return "";
+    WrittenTest all;
+    for (const PlannedTest& test : plan) {
+        const fs::path stem = dir / test.stem;
+        std::string error = make_folder(stem.parent_path());
+        if (!error.empty()) {
+            return {error};
+        }
+        const WrittenTest written = write_test(stem.string(), test.text);
+        if (!written.error.empty()) {
+            return written;
+        }
+        all.answer_beyond_32_bits = all.answer_beyond_32_bits || written.answer_beyond_32_bits;
+    }
+    return all;
 }
 
 // A uuid no other package shares, or nothing when the system has no source of randomness.
@@ -114,12 +120,17 @@ std::string write_package(const std::string& dir, const PackageSettings& setting
     if (!uuid) {
         return "no source of random numbers for the uuid";
     }
-    const auto files = package_files(embedded_files(), settings, *uuid);
+    // The tests first, for what they need decides which submissions the package holds.
+    const WrittenTest tests = write_tests(dir, settings.limits);
+    if (!tests.error.empty()) {
+        return tests.error;
+    }
+    const auto files =
+        package_files(embedded_files(), settings, *uuid, tests.answer_beyond_32_bits);
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }
-    std::string failure = write_files(dir, std::get<std::vector<PackageFile>>(files));
-    return failure.empty() ? write_tests(dir) : failure;
+    return write_files(dir, std::get<std::vector<PackageFile>>(files));
 }
 
 std::string write_package_folder(std::string_view folder, const std::string& dir) {
@@ -128,7 +139,7 @@ std::string write_package_folder(std::string_view folder, const std::string& dir
     }
     // The parts are found by their folders in the legacy layout; they hold the same in both,
     // and none of them names the uuid.
-    const auto files = package_files(embedded_files(), PackageSettings{}, "");
+    const auto files = package_files(embedded_files(), PackageSettings{}, "", true);
     if (const auto* missing = std::get_if<std::string>(&files)) {
         return *missing;
     }

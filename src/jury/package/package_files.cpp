@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view own_files = "judges/icpc/package/";
 constexpr std::string_view build_script = "judges/icpc/build";
+// It fails only on a test whose answer needs values beyond 32 bits.
+constexpr std::string_view submission_in_32_bits =
+    "judges/icpc/package/submissions/wrong_answer/values_in_32_bits.cpp";
 
 struct Validator {
     std::string_view folder;
@@ -18,16 +21,18 @@ struct Validator {
 }  // namespace
 
 std::variant<std::vector<PackageFile>, std::string> package_files(
-    std::span<const EmbeddedFile> files, const PackageSettings& settings, std::string_view uuid) {
+    std::span<const EmbeddedFile> files, const PackageSettings& settings, std::string_view uuid,
+    bool answers_beyond_32_bits) {
     const PackageLayout layout = layout_of(settings.format);
     std::vector<PackageFile> package = {
         {"problem.yaml", problem_yaml(settings, uuid)},
-        {std::string(layout.statement), statement_tex()},
-        {std::string(layout.test_group), test_group_yaml(settings.format)},
+        {std::string(layout.statement), statement_tex(settings.limits)},
+        {std::string(layout.test_group), test_group_yaml(settings)},
     };
     std::string_view build;
     for (const EmbeddedFile& file : files) {
-        if (file.path.starts_with(own_files)) {
+        if (file.path.starts_with(own_files) &&
+            (answers_beyond_32_bits || file.path != submission_in_32_bits)) {
             package.push_back(
                 {std::string(file.path.substr(own_files.size())), std::string(file.text)});
         }

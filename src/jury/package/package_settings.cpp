@@ -1,7 +1,9 @@
 #include "package_settings.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace dovu {
 namespace {
@@ -27,6 +29,13 @@ bool is_one_printable_line(std::string_view text) {
 }
 
 }  // namespace
+
+InputLimits default_package_limits() {
+    InputLimits limits;
+    limits.min_c = std::numeric_limits<std::int32_t>::min();
+    limits.max_c = std::numeric_limits<std::int32_t>::max();
+    return limits;
+}
 
 std::optional<PackageFormat> package_format_named(std::string_view name) {
     if (name == "icpc") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "strict_task_reader.hpp"
+
 namespace dovu {
 
 // The versions of the ICPC problem package format a package can be written in.
@@ -24,11 +26,19 @@ struct PackageLayout {
 
 PackageLayout layout_of(PackageFormat format);
 
+// The limits of a package unless the setter names others: the contest's N and M, and bounds
+// over all the 32 bits the checker reads, as the benchmark's families (bounds of up to about
+// 10^9) and answers beyond 32 bits (bounds near -2^31) need them.
+InputLimits default_package_limits();
+
 // What the setter chooses for a package.
 struct PackageSettings {
     PackageFormat format = PackageFormat::legacy;
     std::optional<std::string> license;  // one the format knows; unnamed is unknown
     std::optional<std::string> rights_owner;
+    // Everything the package says of its input follows from these: the statement, the input
+    // validator's flags, which tests it holds and how large, which submissions.
+    InputLimits limits = default_package_limits();
 };
 
 // Why the judge systems' tools would not take a package with these settings without

@@ -1,6 +1,5 @@
 #include "problem_yaml.hpp"
 
-#include "test_plan.hpp"
 
 namespace dovu {
 namespace {
@@ -39,21 +38,33 @@ std::string problem_yaml(const PackageSettings& settings, std::string_view uuid)
     return yaml;
 }
 
-std::vector<std::string> input_validator_flags() {
-    return {"--max-abs-c", std::to_string(-package_limits().min_c)};
+std::vector<std::string> input_validator_flags(const InputLimits& limits) {
+    const InputLimits validators;
+    std::vector<std::string> flags;
+    if (limits.max_n != validators.max_n) {
+        flags.insert(flags.end(), {"--max-n", std::to_string(limits.max_n)});
+    }
+    if (limits.max_m != validators.max_m) {
+        flags.insert(flags.end(), {"--max-m", std::to_string(limits.max_m)});
+    }
+    // The option's bounds are -C..C, as 32 bits allow; the validator's own are not of that form.
+    if (limits.min_c != validators.min_c || limits.max_c != validators.max_c) {
+        flags.insert(flags.end(), {"--max-abs-c", std::to_string(-limits.min_c)});
+    }
+    return flags;
 }
 
-std::string test_group_yaml(PackageFormat format) {
-    const InputLimits contest;
-    std::string yaml =
-        "# Written by dovu-package. The tests keep to N <= " + std::to_string(contest.max_n) +
-        " and M <= " + std::to_string(contest.max_m) + ", and to bounds\n# of " +
-        std::to_string(contest.min_c) + ".." + std::to_string(contest.max_c) +
-        " but where a family needs more: the benchmark's families use bounds\n"
-        "# of up to about 10^9, and answers beyond 32 bits need bounds near -2^31. So the input\n"
-        "# validator is asked for the 32 bits the checker reads.\n";
-    const std::vector<std::string> flags = input_validator_flags();
-    if (format == PackageFormat::legacy) {
+std::string test_group_yaml(const PackageSettings& settings) {
+    const InputLimits& limits = settings.limits;
+    std::string yaml = "# Written by dovu-package. The tests keep to N <= " +
+                       std::to_string(limits.max_n) + ", M <= " + std::to_string(limits.max_m) +
+                       "\n# and bounds of " + std::to_string(limits.min_c) + ".." +
+                       std::to_string(limits.max_c) + ", which the input validator checks.\n";
+    const std::vector<std::string> flags = input_validator_flags(limits);
+    if (flags.empty()) {
+        return yaml;
+    }
+    if (settings.format == PackageFormat::legacy) {
         yaml += "input_validator_flags:";
         for (const std::string& flag : flags) {
             yaml += " " + flag;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "problem_yaml.hpp"
-#include "test_plan.hpp"
 
 namespace dovu {
 namespace {
@@ -42,8 +41,7 @@ accepted.
 
 }  // namespace
 
-std::string statement_tex() {
-    const InputLimits limits = package_limits();
+std::string statement_tex(const InputLimits& limits) {
     return "\\problemname{" + std::string(problem_name) + "}\n\n" +
            "% Written by dovu-package: the limits its input validator keeps the tests to.\n" +
            define("maxN", limits.max_n) + define("maxM", limits.max_m) +

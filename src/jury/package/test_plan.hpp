@@ -11,18 +11,14 @@ namespace dovu {
 
 struct PlannedTest {
     std::string stem;  // within the package, e.g. "data/secret/01-chain"
-    const generate::TestFamily* family;
-    generate::Size size;
-    std::uint64_t seed;
+    std::string_view family;
+    std::string text;  // the task file
 };
 
-// The tests of a package: two small samples, one with a solution and one without, then a
-// test of the contest's size from every family.
-std::vector<PlannedTest> default_test_plan();
-
-// The limits every test of the plan keeps: the contest's, but bounds over all the 32 bits the
-// checker reads, as the benchmark's families (bounds of up to about 10^9) and answers beyond
-// 32 bits (bounds near -2^31) need them.
-InputLimits package_limits();
+// The tests of a package whose input keeps to `limits`: two small samples, one with a
+// solution and one without, then a test of every family at the largest size the limits
+// allow. A family whose shape cannot keep to them, such as one of bounds near 2^31 under
+// 16-bit limits, is left out.
+std::vector<PlannedTest> test_plan(const InputLimits& limits);
 
 }  // namespace dovu
