@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "run_program.hpp"
 
@@ -17,12 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Opened { answer, refused, machine_fault };
+enum class Opened { answer, another_file, refused, machine_fault };
 
 std::string_view name_of(Opened opened) {
     switch (opened) {
         case Opened::answer:
             return "answer";
+        case Opened::another_file:
+            return "another file";
         case Opened::refused:
             return "refused";
         case Opened::machine_fault:
@@ -37,7 +41,7 @@ Opened outcome(std::variant<FileSource, ReadFailure> opened) {
         char text[16] = {};
         return std::string_view(text, file->read(text, sizeof text)) == "answer\n"
                    ? Opened::answer
-                   : Opened::refused;
+                   : Opened::another_file;
     }
     return std::get<ReadFailure>(opened).cause == ReadFailure::Cause::unreadable_file
                ? Opened::refused
@@ -93,6 +97,7 @@ TEST(OpenAnswer, FollowsLinksOnlyWithinTheAnswersDirectory) {
         {"link", std::string(300, 'x'), Opened::refused},
         {"link", "fifo", Opened::refused},
         {"link", "sub", Opened::refused},
+        {"link", "real/", Opened::refused},
         {"fifo", "", Opened::refused},
         {"sub", "", Opened::refused},
         {"missing", "", Opened::refused},
@@ -143,6 +148,56 @@ TEST(OpenAnswer, ReachesTheAnswersDirectoryByOrdinaryLinksOnly) {
             << c.path << ", name by name";
     }
     ::close(box);
+}
+
+// Renames `from` to `to` and back until it goes.
+class KeepRenaming {
+public:
+    KeepRenaming(fs::path from, fs::path to)
+        : renaming_([this, from = std::move(from), to = std::move(to)] {
+              while (!done_) {
+                  ::rename(from.c_str(), to.c_str());
+                  ::rename(to.c_str(), from.c_str());
+              }
+          }) {}
+    ~KeepRenaming() {
+        done_ = true;
+        renaming_.join();
+    }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::thread renaming_;
+};
+
+// While something renames directories, the kernel cannot always vouch for a `..` beneath
+// the answer's directory and says so; that is no fault of the answer's, and no way out of
+// its directory either. `box/out` leads down `sub/a/b` and back up to `box/real`; one
+// renaming moves `b` out of the box into `judge`, where `../..` would reach the judge's
+// file, and back; another renames files elsewhere.
+TEST(OpenAnswer, KeepsItsWayWhileDirectoriesAreRenamed) {
+    const test_support::TempDir dir;
+    const fs::path box = dir.path() / "box";
+    const fs::path judge = dir.path() / "judge";
+    fs::create_directories(box / "sub" / "a" / "b");
+    fs::create_directories(judge / "x" / "y");
+    fs::create_directory(dir.path() / "elsewhere");
+    std::ofstream(box / "real") << "answer\n";
+    std::ofstream(judge / "real") << "judge's\n";
+    fs::create_symlink("sub/a/b/../../../real", box / "out");
+    const KeepRenaming moving_out(box / "sub" / "a" / "b", judge / "x" / "y" / "b");
+    const KeepRenaming elsewhere(dir.path() / "elsewhere", dir.path() / "moved");
+    const std::string path = (box / "out").string();
+    int answers = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const Opened kernel = outcome(open_answer(path.c_str()));
+        const Opened by_name = outcome(open_answer_name_by_name(path.c_str()));
+        // Refused while `b` is out of the box, but never the judge's file instead.
+        ASSERT_TRUE(kernel == Opened::answer || kernel == Opened::refused) << name_of(kernel);
+        ASSERT_TRUE(by_name == Opened::answer || by_name == Opened::refused) << name_of(by_name);
+        answers += (kernel == Opened::answer) + (by_name == Opened::answer);
+    }
+    EXPECT_GT(answers, 0);
 }
 
 }  // namespace

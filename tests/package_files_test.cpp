@@ -239,15 +239,17 @@ TEST(PackageFiles, StateTheLimitsTheyAreGiven) {
         std::vector<std::string> flags;
         const char* statement;
     } cases[] = {
-        {default_package_limits(), {"--max-abs-c", "2147483648"},
+        {default_package_limits(),
+         {"--max-abs-c", "2147483648"},
          "\\newcommand{\\maxN}{1000}\n\\newcommand{\\maxM}{4999}\n"
          "\\newcommand{\\minC}{-2147483648}\n\\newcommand{\\maxC}{2147483647}\n"},
-        {limits_of(1000, 4999, 32768), {"--max-abs-c", "32768"},
+        {limits_of(1000, 4999, 32768),
+         {"--max-abs-c", "32768"},
          "\\newcommand{\\maxN}{1000}\n\\newcommand{\\maxM}{4999}\n"
          "\\newcommand{\\minC}{-32768}\n\\newcommand{\\maxC}{32768}\n"},
         {InputLimits{}, {}, "\\newcommand{\\minC}{-32768}\n\\newcommand{\\maxC}{32767}\n"},
-        {limits_of(100000, 1000000, 1000), {"--max-n", "100000", "--max-m", "1000000",
-                                            "--max-abs-c", "1000"},
+        {limits_of(100000, 1000000, 1000),
+         {"--max-n", "100000", "--max-m", "1000000", "--max-abs-c", "1000"},
          "\\newcommand{\\maxN}{100000}\n\\newcommand{\\maxM}{1000000}\n"},
     };
     for (const auto& [limits, flags, statement] : cases) {

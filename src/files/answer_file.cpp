@@ -81,11 +81,16 @@ constexpr int answer_open_flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
 #if defined(__linux__)
 
+// Where the headers are older than the call, its number on the architectures that share
+// the one table; elsewhere the kernel's rules are not asked for.
 #if defined(SYS_openat2)
-constexpr long openat2_call = SYS_openat2;
-#else
-constexpr long openat2_call = 437;  // the same on every architecture
+#define DOVU_OPENAT2 SYS_openat2
+#elif defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__) || \
+    defined(__riscv) || defined(__powerpc__) || defined(__s390__)
+#define DOVU_OPENAT2 437
 #endif
+
+#if defined(DOVU_OPENAT2)
 
 // As <linux/openat2.h> has them, which the older headers of some judges lack.
 struct OpenHow {
@@ -96,16 +101,25 @@ struct OpenHow {
 constexpr std::uint64_t resolve_no_magic_links = 0x02;
 constexpr std::uint64_t resolve_beneath = 0x08;
 
+// Beneath a directory, the kernel refuses with EAGAIN a `..` it cannot vouch for while
+// anything on the machine is renamed; asked again it mostly can.
 int open_resolved(int directory, const std::string& name, int flags, std::uint64_t resolve) {
     const OpenHow how{static_cast<std::uint64_t>(flags), 0, resolve};
-    return static_cast<int>(retry_interrupted(
-        [&] { return ::syscall(openat2_call, directory, name.c_str(), &how, sizeof how); }));
+    const auto open = [&] {
+        return ::syscall(DOVU_OPENAT2, directory, name.c_str(), &how, sizeof how);
+    };
+    long fd = retry_interrupted(open);
+    for (int tries = 1; tries < 64 && fd < 0 && errno == EAGAIN; ++tries) {
+        fd = retry_interrupted(open);
+    }
+    return static_cast<int>(fd);
 }
 
-// Empty where openat2 is missing from the kernel or refused to us by a sandbox's filter,
-// which refuses no path in particular; otherwise why the answer cannot be opened.
+// Empty where openat2 is missing from the kernel, refused to us by a sandbox's filter, or
+// cannot vouch for a `..` however often asked, none of which says anything of the path;
+// otherwise why the answer cannot be opened.
 std::optional<std::variant<FileSource, ReadFailure> > kernel_refusal(int error) {
-    if (error == ENOSYS || error == EPERM) {
+    if (error == ENOSYS || error == EPERM || error == EAGAIN) {
         return std::nullopt;
     }
     return open_failure(error);
@@ -144,6 +158,8 @@ std::optional<std::variant<FileSource, ReadFailure> > open_answer_by_kernel(cons
     }
     return FileSource::adopt(fd);
 }
+
+#endif
 
 constexpr long proc_filesystem = 0x9fa0;
 
@@ -190,6 +206,7 @@ std::variant<std::string, ReadFailure> read_link(int directory, const std::strin
 }
 
 // Adds the names of `path` to those still to follow, the first of them to be followed next.
+// A trailing slash asks for a directory, as a "." after the last name does.
 void follow_next(std::vector<std::string>& names, std::string_view path) {
     std::vector<std::string> added;
     for (std::size_t start = 0; start <= path.size();) {
@@ -199,18 +216,24 @@ void follow_next(std::vector<std::string>& names, std::string_view path) {
         }
         start = end + 1;
     }
+    if (!added.empty() && path.back() == '/') {
+        added.emplace_back(".");
+    }
     names.insert(names.end(), added.rbegin(), added.rend());
 }
 
 enum class Goal { directory, file };
 
-// Follows `path` from `at` one name at a time, reading each link and following its target
-// by hand. Beneath `at`, an absolute target or a `..` above `at` is refused. Reaches the
-// directory `path` names, or the regular file, opened with answer_open_flags.
-std::variant<Descriptor, ReadFailure> walk(Descriptor at, std::string_view path, bool beneath,
+// Follows `path` from `start` one name at a time, reading each link and following its
+// target by hand. Beneath `start`, an absolute target or a `..` above `start` is refused, and
+// a `..` goes back to the directory the walk came from rather than to wherever that one's
+// parent is by then, so that no directory moved meanwhile leads out. Reaches the directory
+// `path` names, or the regular file, opened with answer_open_flags.
+std::variant<Descriptor, ReadFailure> walk(Descriptor start, std::string_view path, bool beneath,
                                            Goal goal) {
+    std::vector<Descriptor> trail;  // from the start to where the walk is; one unless beneath
+    trail.push_back(std::move(start));
     std::vector<std::string> names;
-    int depth = 0;  // below the start; only a walk beneath needs it
     int links = 0;
     const auto start_at_root = [&]() -> std::optional<ReadFailure> {
         if (beneath) {
@@ -221,7 +244,7 @@ std::variant<Descriptor, ReadFailure> walk(Descriptor at, std::string_view path,
         if (fd < 0) {
             return open_failure(errno);
         }
-        at = Descriptor(fd);
+        trail.back() = Descriptor(fd);
         return std::nullopt;
     };
     if (!path.empty() && path.front() == '/') {
@@ -233,24 +256,28 @@ std::variant<Descriptor, ReadFailure> walk(Descriptor at, std::string_view path,
     while (!names.empty()) {
         const std::string name = std::move(names.back());
         names.pop_back();
+        const int at = trail.back().get();
         if (name == ".") {
             continue;
         }
-        if (name == ".." && beneath && depth == 0) {
-            return open_failure(EXDEV);
+        if (name == ".." && beneath) {
+            if (trail.size() == 1) {
+                return open_failure(EXDEV);
+            }
+            trail.pop_back();
+            continue;
         }
         if (name != "..") {
             struct stat info {};
-            if (retry_interrupted([&] {
-                    return ::fstatat(at.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW);
-                }) != 0) {
+            if (retry_interrupted(
+                    [&] { return ::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW); }) != 0) {
                 return open_failure(errno);
             }
             if (S_ISLNK(info.st_mode)) {
                 if (++links > links_followed_at_most) {
                     return open_failure(ELOOP);
                 }
-                auto target = read_link(at.get(), name);
+                auto target = read_link(at, name);
                 if (const auto* failure = std::get_if<ReadFailure>(&target)) {
                     return *failure;
                 }
@@ -270,9 +297,8 @@ std::variant<Descriptor, ReadFailure> walk(Descriptor at, std::string_view path,
                 if (!S_ISREG(info.st_mode)) {
                     return not_regular_file(false);
                 }
-                const int fd = retry_interrupted([&] {
-                    return ::openat(at.get(), name.c_str(), answer_open_flags | O_NOFOLLOW);
-                });
+                const int fd = retry_interrupted(
+                    [&] { return ::openat(at, name.c_str(), answer_open_flags | O_NOFOLLOW); });
                 if (fd < 0) {
                     return open_failure(errno);
                 }
@@ -280,18 +306,21 @@ std::variant<Descriptor, ReadFailure> walk(Descriptor at, std::string_view path,
             }
         }
         const int fd = retry_interrupted([&] {
-            return ::openat(at.get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+            return ::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
         });
         if (fd < 0) {
             return open_failure(errno);
         }
-        at = Descriptor(fd);
-        depth += name == ".." ? -1 : 1;
+        if (beneath) {
+            trail.emplace_back(fd);
+        } else {
+            trail.back() = Descriptor(fd);
+        }
     }
     if (goal == Goal::file) {
         return not_regular_file(true);
     }
-    return at;
+    return std::move(trail.back());
 }
 
 }  // namespace
@@ -312,7 +341,7 @@ std::variant<FileSource, ReadFailure> open_answer_name_by_name(const char* path)
 }
 
 std::variant<FileSource, ReadFailure> open_answer(const char* path) {
-#if defined(__linux__)
+#if defined(DOVU_OPENAT2)
     if (auto opened = open_answer_by_kernel(path)) {
         return std::move(*opened);
     }

@@ -288,9 +288,12 @@ done
 # leads only within the answer's directory, and never through /proc's links to open files
 # and directories; each refused kind is aimed at `copy`, a right answer that is no jury
 # file, so that nothing else refuses it.
+# EAGAIN is the kernel's when it cannot vouch for a `..` while something is renamed, asked
+# again and again.
 routes=("")
-if "$fail_syscalls" ENOSYS openat2 /bin/true 2>/dev/null; then
-    routes+=('"$fail_syscalls" ENOSYS openat2' '"$fail_syscalls" EPERM openat2')
+if "$fail_syscalls" openat2=ENOSYS /bin/true 2>/dev/null; then
+    routes+=('"$fail_syscalls" openat2=ENOSYS' '"$fail_syscalls" openat2=EPERM'
+        '"$fail_syscalls" openat2=EAGAIN')
 else
     echo "note: system calls cannot be filtered here: the answer's links are tried by openat2 only"
 fi
@@ -382,14 +385,21 @@ else
     static_programs=true
 fi
 if ((${#routes[@]} > 1)); then
-    # ERRNO CALLS FILE: the file the checker names, the task where its opening fails too;
-    # the others name theirs, `in` or `out`.
-    faults=('EMFILE openat2 dovu.out' 'ENFILE openat2 dovu.out' 'ENOMEM openat2 dovu.out'
-        'EINTR openat2 dovu.out')
+    # ERRNO RULES FILE: the file the checker names, the task where its opening fails too;
+    # the others name theirs, `in` or `out`. The answer is a link, so that following each
+    # name in turn reads it; the masks pick that walk's own calls, which look at a name
+    # without following it (AT_SYMLINK_NOFOLLOW, 0x100) and open without following
+    # (O_NOFOLLOW, 0x20000), and leave the task's and a dynamic loader's alone.
+    faults=('EMFILE openat2=EMFILE dovu.out' 'ENFILE openat2=ENFILE dovu.out'
+        'ENOMEM openat2=ENOMEM dovu.out' 'EINTR openat2=EINTR dovu.out'
+        'EIO openat2=ENOSYS,newfstatat:3&0x100=EIO dovu.out'
+        'ENOMEM openat2=EPERM,newfstatat:3&0x100=ENOMEM dovu.out'
+        'EMFILE openat2=ENOSYS,openat:2&0x20000=EMFILE dovu.out'
+        'EINTR openat2=ENOSYS,openat:2&0x20000=EINTR dovu.out')
     if $static_programs; then
-        faults+=('EINTR openat,openat2 dovu.inp' 'EIO newfstatat dovu.inp'
-            'ENOMEM newfstatat dovu.inp' 'EIO readlinkat,openat2 dovu.out'
-            'EIO fstatfs,statfs,openat2 dovu.out')
+        faults+=('EINTR openat=EINTR,openat2=EINTR dovu.inp' 'EIO newfstatat=EIO dovu.inp'
+            'ENOMEM newfstatat=ENOMEM dovu.inp' 'EIO openat2=ENOSYS,readlinkat=EIO dovu.out'
+            'EIO openat2=ENOSYS,fstatfs=EIO,statfs=EIO dovu.out')
     fi
     for fault in "${faults[@]}"; do
         read -r error calls file <<<"$fault"
@@ -400,13 +410,13 @@ if ((${#routes[@]} > 1)); then
         ln -s real out
         cp ans real
         expect "checker, $error from $calls" 1 "" "$file: cannot open: $reason"$'\n' \
-            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$checker\" 3<real"
+            "timeout 5 \"\$fail_syscalls\" '$calls' \"\$checker\" 3<real"
         file=${file#dovu.}
         file=${file/inp/in}
         expect "testlib, $error from $calls" 3 "" "FAIL cannot open $file: $reason"$'\n' \
-            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$testlib\" in out ans"
+            "timeout 5 \"\$fail_syscalls\" '$calls' \"\$testlib\" in out ans"
         expect "cms, $error from $calls" 1 "" "cannot open $file: $reason"$'\n' \
-            "timeout 5 \"\$fail_syscalls\" $error $calls \"\$cms\" in ans out"
+            "timeout 5 \"\$fail_syscalls\" '$calls' \"\$cms\" in ans out"
     done
 fi
 

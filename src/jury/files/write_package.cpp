@@ -52,8 +52,9 @@ std::string write_files(const fs::path& dir, const std::vector<PackageFile>& fil
 // answer needs more than 32 bits.
 WrittenTest write_tests(const fs::path& dir, const InputLimits& limits) {
     const std::vector<PlannedTest> plan = test_plan(limits);
-    if (std::none_of(plan.begin(), plan.end(),
-                     [](const PlannedTest& test) { return test.stem.starts_with("data/secret/"); })) {
+    if (std::none_of(plan.begin(), plan.end(), [](const PlannedTest& test) {
+            return test.stem.starts_with("data/secret/");
+        })) {
         return {"no family has a test within these limits"};
     }
     WrittenTest all;

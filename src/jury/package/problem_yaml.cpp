@@ -1,6 +1,5 @@
 #include "problem_yaml.hpp"
 
-
 namespace dovu {
 namespace {
 
@@ -56,10 +55,11 @@ std::vector<std::string> input_validator_flags(const InputLimits& limits) {
 
 std::string test_group_yaml(const PackageSettings& settings) {
     const InputLimits& limits = settings.limits;
-    std::string yaml = "# Written by dovu-package. The tests keep to N <= " +
-                       std::to_string(limits.max_n) + ", M <= " + std::to_string(limits.max_m) +
-                       "\n# and bounds of " + std::to_string(limits.min_c) + ".." +
-                       std::to_string(limits.max_c) + ", which the input validator checks.\n";
+    std::string yaml =
+        "# Written by dovu-package. The tests keep to N <= " + std::to_string(limits.max_n) +
+        ", M <= " + std::to_string(limits.max_m) + "\n# and bounds of " +
+        std::to_string(limits.min_c) + ".." + std::to_string(limits.max_c) +
+        ", which the input validator checks.\n";
     const std::vector<std::string> flags = input_validator_flags(limits);
     if (flags.empty()) {
         return yaml;

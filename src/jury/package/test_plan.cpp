@@ -20,8 +20,8 @@ std::optional<std::string> drawn_within(const generate::TestFamily& family,
         std::min<std::int64_t>(limits.max_n, std::numeric_limits<std::int32_t>::max()));
     generate::Generated generated = family.generate({n, limits.max_m}, 1);
     if (!std::holds_alternative<Task>(generated)) {
-        generated = family.generate(
-            {std::min(family.size.N, n), std::min(family.size.M, limits.max_m)}, 1);
+        generated =
+            family.generate({std::min(family.size.N, n), std::min(family.size.M, limits.max_m)}, 1);
     }
     if (!std::holds_alternative<Task>(generated)) {
         return std::nullopt;
