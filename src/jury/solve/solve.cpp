@@ -12,20 +12,6 @@
 namespace dovu {
 namespace {
 
-// Every constraint of the cycle, however long: the judges' messages cut it, a jury wants it
-// whole.
-std::string cycle_explanation(const Witness& witness) {
-    const std::vector<std::int32_t>& cycle = witness.negative_cycle;
-    std::string numbers;
-    for (const std::int32_t k : cycle) {
-        numbers += (numbers.empty() ? "" : ", ") + std::to_string(k);
-    }
-    const bool one = cycle.size() == 1;
-    return std::string("the task has no solution: ") + (one ? "constraint " : "constraints ") +
-           numbers + (one ? " adds" : " add") + " up to " + std::to_string(witness.cycle_total) +
-           " around a cycle";
-}
-
 JuryAnswer answer_to(const Task& task) {
     const Feasibility feasibility = decide_feasibility(task);
     JuryAnswer answer{jury_answer_text(task, feasibility), verdict::Accepted{}, ""};
@@ -48,7 +34,10 @@ JuryAnswer answer_to(const Task& task) {
     answer.check = judgement.verdict;
     const bool accepted = std::holds_alternative<verdict::Accepted>(answer.check);
     if (accepted && !feasibility.solvable()) {
-        answer.explanation = cycle_explanation(judgement.witness);
+        // Every constraint of the cycle, however long: the judges' messages cut it, a jury
+        // wants it whole.
+        const Witness& witness = judgement.witness;
+        answer.explanation = negative_cycle_text(witness, witness.negative_cycle.size());
     } else {
         answer.explanation =
             (accepted ? "" : "rejected by the checker: ") + judge_message(judgement);
