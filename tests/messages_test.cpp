@@ -43,6 +43,35 @@ TEST(Messages, LongCyclesAndSolutionsAreCut) {
     EXPECT_EQ(solution.team_message, "the task has a solution");
 }
 
+// The cycle that leaves a task without solution, with its total exact beyond 32 bits; past
+// 20 constraints the rest are cut.
+TEST(Messages, NameTheCycleAndItsTotal) {
+    const std::string min = "-2147483648";
+    const struct {
+        const char* name;
+        std::string task;
+        std::string cycle;
+    } cases[] = {
+        {"one constraint", "1 1\n1 1 -1\n", "constraint 1 adds up to -1"},
+        {"two constraints of extreme bounds", "2 2\n1 2 2147483647\n2 1 " + min + "\n",
+         "constraints 1, 2 add up to -1"},
+        {"total beyond 32 bits", "3 3\n2 1 " + min + "\n3 2 " + min + "\n1 3 " + min + "\n",
+         "constraints 1, 2, 3 add up to -6442450944"},
+        {"20 constraints, all shown", closed_chain(20),
+         "constraints 1, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 add "
+         "up to -1"},
+        {"30 constraints, cut", closed_chain(30),
+         "constraints 1, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, "
+         "12, ... add up to -1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(judged_report(c.task, "NO SOLUTION", "0").judge_message,
+                  "the task has no solution: " + c.cycle +
+                      " around a cycle; the answer's first line is \"0\"")
+            << c.name;
+    }
+}
+
 TEST(Messages, SayExactlyWhatFailed) {
     const std::string negative = "2 1\n1 2 -7\n";
     const std::string zero_bound = "2 1\n1 2 0\n";
@@ -59,9 +88,6 @@ TEST(Messages, SayExactlyWhatFailed) {
         {"difference beyond 64 bits", zero_bound, "0 0", "9223372036854775807 -9223372036854775808",
          Result::wrong_answer,
          "constraint 1 not satisfied: value[1] - value[2] = 18446744073709551615 > 0"},
-        {"one-constraint cycle", "1 1\n1 1 -1\n", "NO SOLUTION", "0", Result::wrong_answer,
-         "the task has no solution: constraint 1 adds up to -1 around a cycle; the answer's "
-         "first line is \"0\""},
         {"one value expected", "1 0\n", "0", "", Result::presentation_error,
          "expected 1 value, found 0 before the end of the output; the task has a solution: 0"},
         {"NO then another word", test_support::solvable, "0 0 1", "NO x",

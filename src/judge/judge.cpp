@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 #include "feasibility.hpp"
 #include "judge_answer.hpp"
@@ -11,16 +12,11 @@ namespace dovu {
 namespace {
 
 Witness witness_of(const Task& task, Feasibility feasibility) {
-    Witness witness;
     if (!feasibility.solvable()) {
-        for (const std::int32_t k : feasibility.negative_cycle) {
-            witness.cycle_total += task.constraints()[k - 1].c;
-        }
-        witness.negative_cycle = std::move(feasibility.negative_cycle);
-    } else {
-        witness.first_values =
-            solution_values(task, feasibility, std::min(task.N(), witness_values));
+        return cycle_witness(task, std::move(feasibility.negative_cycle));
     }
+    Witness witness;
+    witness.first_values = solution_values(task, feasibility, std::min(task.N(), witness_values));
     return witness;
 }
 
@@ -119,6 +115,18 @@ Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* ans
 }
 
 }  // namespace
+
+Witness cycle_witness(const Task& task, std::vector<std::int32_t> negative_cycle) {
+    // Exact in 64 bits: a cycle passes each variable once, so it has fewer than 2^31
+    // constraints, each bound within 32 bits, and its total stays below 2^62 in magnitude.
+    static_assert(std::is_same_v<decltype(Constraint::c), std::int32_t>);
+    Witness witness;
+    for (const std::int32_t k : negative_cycle) {
+        witness.cycle_total += task.constraints()[k - 1].c;
+    }
+    witness.negative_cycle = std::move(negative_cycle);
+    return witness;
+}
 
 Outcome judge(TextReader& task_text, TextReader* jury_answer, TextReader* answer,
               const ReadingRules& rules) {

@@ -48,6 +48,10 @@ struct ReadFault {
 // machine while it read an answer.
 using Outcome = std::variant<Judgement, TaskError, ReadFault>;
 
+// The witness that the task has no solution: `negative_cycle` (constraint numbers) with the
+// total of its bounds.
+Witness cycle_witness(const Task& task, std::vector<std::int32_t> negative_cycle);
+
 // Reads the task, decides whether it has a solution, then judges the jury's answer, when
 // there is one, and the contestant's, both by `rules`; a null `answer` could not be
 // opened: no output.

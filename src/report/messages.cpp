@@ -7,6 +7,7 @@
 namespace dovu {
 namespace {
 
+// The constraints of a cycle a judge's message shows before it cuts the rest.
 constexpr std::size_t shown_cycle = 20;
 
 // a - b exactly. It may need 65 bits, but its magnitude fits in 64 unsigned ones, where
@@ -21,18 +22,6 @@ std::string difference_text(std::int64_t a, std::int64_t b) {
 // "1 value", "2 values".
 std::string count_of(std::int64_t count, const std::string& thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
-std::string cycle_text(const Witness& witness) {
-    const auto& cycle = witness.negative_cycle;
-    std::string text = cycle.size() == 1 ? "constraint " : "constraints ";
-    for (std::size_t i = 0; i < std::min(cycle.size(), shown_cycle); ++i) {
-        text += i == 0 ? "" : ", ";
-        text += std::to_string(cycle[i]);
-    }
-    text += cycle.size() > shown_cycle ? ", ..." : "";
-    return "the task has no solution: " + text + (cycle.size() == 1 ? " adds" : " add") +
-           " up to " + std::to_string(witness.cycle_total) + " around a cycle";
 }
 
 std::string solution_text(const Judgement& judgement) {
@@ -70,7 +59,7 @@ struct JudgeMessage {
 
     std::string operator()(const verdict::NoOutput&) const { return "the output cannot be read"; }
     std::string operator()(const verdict::ExpectedNoSolution& v) const {
-        return cycle_text(judgement.witness) + "; " + answer_text(v);
+        return negative_cycle_text(judgement.witness, shown_cycle) + "; " + answer_text(v);
     }
     std::string operator()(const verdict::TooFewValues& v) const {
         const std::string where =
@@ -126,6 +115,18 @@ struct TeamMessage {
 
 std::string judge_message(const Judgement& judgement) {
     return std::visit(JudgeMessage{judgement}, judgement.verdict);
+}
+
+std::string negative_cycle_text(const Witness& witness, std::size_t shown) {
+    const auto& cycle = witness.negative_cycle;
+    std::string text = cycle.size() == 1 ? "constraint " : "constraints ";
+    for (std::size_t i = 0; i < std::min(cycle.size(), shown); ++i) {
+        text += i == 0 ? "" : ", ";
+        text += std::to_string(cycle[i]);
+    }
+    text += cycle.size() > shown ? ", ..." : "";
+    return "the task has no solution: " + text + (cycle.size() == 1 ? " adds" : " add") +
+           " up to " + std::to_string(witness.cycle_total) + " around a cycle";
 }
 
 std::string team_message(const Verdict& verdict) {

@@ -15,6 +15,10 @@ inline constexpr std::size_t message_limit = 400;
 // its values, the cycle that makes the task unsolvable, or the start of a solution.
 std::string judge_message(const Judgement& judgement);
 
+// The proof that the task has no solution, on one line: the first `shown` constraints of
+// the witness's cycle, ... for the rest, and what the whole cycle adds up to.
+std::string negative_cycle_text(const Witness& witness, std::size_t shown);
+
 // A short message for the contestant that reveals nothing of a solution.
 std::string team_message(const Verdict& verdict);
 

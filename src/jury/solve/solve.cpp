@@ -12,21 +12,6 @@
 namespace dovu {
 namespace {
 
-// Every constraint of the cycle, however long: the judges' messages cut it, a jury wants it
-// whole.
-std::string cycle_explanation(const Task& task, const std::vector<std::int32_t>& cycle) {
-    std::int64_t total = 0;
-    std::string numbers;
-    for (const std::int32_t k : cycle) {
-        total += task.constraints()[k - 1].c;
-        numbers += (numbers.empty() ? "" : ", ") + std::to_string(k);
-    }
-    const bool one = cycle.size() == 1;
-    return std::string("the task has no solution: ") + (one ? "constraint " : "constraints ") +
-           numbers + (one ? " adds" : " add") + " up to " + std::to_string(total) +
-           " around a cycle";
-}
-
 JuryAnswer answer_to(const Task& task) {
     const Feasibility feasibility = decide_feasibility(task);
     JuryAnswer answer{jury_answer_text(task, feasibility), verdict::Accepted{}, ""};
@@ -44,11 +29,15 @@ JuryAnswer answer_to(const Task& task) {
         judgement.witness.first_values = std::move(judged.first_values);
     } else {
         judgement.verdict = judge_line(reread.next_line(line_chars), true);
+        judgement.witness = cycle_witness(task, feasibility.negative_cycle);
     }
     answer.check = judgement.verdict;
     const bool accepted = std::holds_alternative<verdict::Accepted>(answer.check);
     if (accepted && !feasibility.solvable()) {
-        answer.explanation = cycle_explanation(task, feasibility.negative_cycle);
+        // Every constraint of the cycle, however long: the judges' messages cut it, a jury
+        // wants it whole.
+        const Witness& witness = judgement.witness;
+        answer.explanation = negative_cycle_text(witness, witness.negative_cycle.size());
     } else {
         answer.explanation =
             (accepted ? "" : "rejected by the checker: ") + judge_message(judgement);
