@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "problem_yaml.hpp"
 #include "program_sources.hpp"
@@ -117,18 +118,28 @@ TEST(PackageFiles, HoldTheValidatorsSourcesAndNothingOfTheJurysTools) {
               std::string("submissions/wrong_answer/values_in_32_bits.cpp"),
               std::string("submissions/wrong_answer/always_no_solution.cpp"),
               std::string("input_validators/dovu/validate_main.cpp"),
-              std::string("input_validators/dovu/strict_task_reader.cpp"),
-              output_validator + "icpc_main.cpp", output_validator + "judge.cpp",
-              output_validator + "feasibility.cpp"}) {
+              output_validator + "icpc_main.cpp"}) {
             EXPECT_EQ(executable.count(path), 1u) << path;
             EXPECT_FALSE(executable[path]) << path;
         }
         EXPECT_TRUE(executable["input_validators/dovu/build"]);
         EXPECT_TRUE(executable[output_validator + "build"]);
-        for (const std::string& path :
-             {output_validator + "solve.cpp", output_validator + "cms_main.cpp",
-              std::string("input_validators/dovu/judge.cpp")}) {
-            EXPECT_EQ(executable.count(path), 0u) << path;
+        // One source each, which holds what the program needs and nothing of the rest.
+        for (const auto& [folder, holds, lacks] :
+             {std::tuple{std::string("input_validators/dovu/"), "class StrictTaskReader",
+                         "Feasibility decide_feasibility"},
+              std::tuple{output_validator, "Feasibility decide_feasibility",
+                         "SolveOutcome solve"}}) {
+            int sources = 0;
+            for (const PackageFile& file : files) {
+                if (file.path.starts_with(folder) && file.path != folder + "build") {
+                    ++sources;
+                    EXPECT_NE(file.text.find(holds), std::string::npos) << file.path;
+                    EXPECT_EQ(file.text.find(lacks), std::string::npos) << file.path;
+                    EXPECT_EQ(file.text.find("#include \""), std::string::npos) << file.path;
+                }
+            }
+            EXPECT_EQ(sources, 1) << folder;
         }
         EXPECT_EQ(executable.size(), files.size());
     }
@@ -159,6 +170,39 @@ TEST(PackageSettings, TakeWhatTheToolsTakeWithoutComplaint) {
         settings.license = license;
         settings.rights_owner = rights_owner;
         EXPECT_EQ(settings_fault(settings), fault);
+    }
+    const char* time_fault = "the time limit must be a whole number of seconds, 1 to 3600";
+    for (const auto& [seconds, fault] :
+         {std::pair{1, std::optional<std::string>()}, std::pair{3600, std::optional<std::string>()},
+          std::pair{0, std::optional<std::string>(time_fault)},
+          std::pair{3601, std::optional<std::string>(time_fault)}}) {
+        PackageSettings settings;
+        settings.time_limit_seconds = seconds;
+        EXPECT_EQ(settings_fault(settings), fault) << seconds;
+    }
+}
+
+// The time limit where each reads it: DOMjudge and BAPCtools read a legacy package's from
+// .timelimit, which problemtools allows beside a problem.yaml that may not hold one; the
+// later format holds it in problem.yaml.
+TEST(PackageFiles, StateTheTimeLimitWhereEachFormatReadsIt) {
+    for (const PackageFormat format : {PackageFormat::legacy, PackageFormat::v2025_09}) {
+        PackageSettings settings;
+        settings.format = format;
+        settings.time_limit_seconds = 3;
+        const auto files = std::get<std::vector<PackageFile>>(
+            package_files(embedded_files(), settings, "a-uuid", true));
+        const auto at = [&files](std::string_view path) {
+            return std::find_if(files.begin(), files.end(),
+                                [&](const PackageFile& file) { return file.path == path; });
+        };
+        const bool legacy = format == PackageFormat::legacy;
+        ASSERT_EQ(at(".timelimit") != files.end(), legacy);
+        if (legacy) {
+            EXPECT_EQ(at(".timelimit")->text, "3\n");
+        }
+        EXPECT_EQ(at("problem.yaml")->text.find("limits:\n  time_limit: 3\n") != std::string::npos,
+                  !legacy);
     }
 }
 

@@ -1,5 +1,5 @@
 // dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]
-//              [--max-n N] [--max-m M] [--max-abs-c C]
+//              [--max-n N] [--max-m M] [--max-abs-c C] [--time-limit SECONDS]
 // dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR
 // dovu-package --testlib-checker FILE | --testlib-generator FILE
 // dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]
@@ -15,7 +15,8 @@
 // fields the setter chooses. The limits options, as dovu-validate takes them, set the limits of
 // the contest, and the statement, the input validator's flags, the tests and the submissions
 // follow from them; by default they are the contest's N and M and the 32 bits of bounds the
-// checker reads. For a package made some other way, the options write one part
+// checker reads. --time-limit gives the time limit in whole seconds, 1 by default, where
+// each format and DOMjudge read it. For a package made some other way, the options write one part
 // of it into DIR: a validator's sources side by side with the script that builds them, or
 // the submissions' folders. --testlib-checker, --testlib-validator and --testlib-generator
 // write checker-testlib, validator-testlib and generator-testlib as one source file each
@@ -26,6 +27,7 @@
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -43,7 +45,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]\n"
-    "                        [--max-n N] [--max-m M] [--max-abs-c C]\n"
+    "                        [--max-n N] [--max-m M] [--max-abs-c C] [--time-limit SECONDS]\n"
     "                                                 a complete ICPC problem package\n"
     "       dovu-package --input-validator DIR        dovu-validate as sources, with build\n"
     "       dovu-package --output-validator DIR       checker-icpc as sources, with build\n"
@@ -92,6 +94,7 @@ std::optional<std::string> write_testlib_validator(int argc, char** argv) {
 std::optional<dovu::PackageSettings> package_settings(int argc, char** argv) {
     dovu::PackageSettings settings;
     bool format_given = false;
+    bool time_limit_given = false;
     std::vector<std::string_view> limits_given;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
@@ -107,6 +110,14 @@ std::optional<dovu::PackageSettings> package_settings(int argc, char** argv) {
             }
             settings.format = *format;
             format_given = true;
+        } else if (option == "--time-limit" && !time_limit_given) {
+            const std::string_view text = value;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(),
+                                                      settings.time_limit_seconds);
+            if (error != std::errc() || end != text.data() + text.size()) {
+                return std::nullopt;
+            }
+            time_limit_given = true;
         } else if (option == "--license" && !settings.license) {
             settings.license = value;
         } else if (option == "--rights-owner" && !settings.rights_owner) {

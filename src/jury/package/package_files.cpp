@@ -29,6 +29,10 @@ std::variant<std::vector<PackageFile>, std::string> package_files(
         {std::string(layout.statement), statement_tex(settings.limits)},
         {std::string(layout.test_group), test_group_yaml(settings)},
     };
+    // DOMjudge and BAPCtools read a legacy package's time limit here.
+    if (settings.format == PackageFormat::legacy) {
+        package.push_back({".timelimit", std::to_string(settings.time_limit_seconds) + "\n"});
+    }
     std::string_view build;
     for (const EmbeddedFile& file : files) {
         if (file.path.starts_with(own_files) &&
@@ -44,15 +48,15 @@ std::variant<std::vector<PackageFile>, std::string> package_files(
         {"input_validators/dovu/", "src/jury/validate_main.cpp"},
         {layout.output_validator, "src/checker/icpc_main.cpp"},
     };
+    // Each as one source, named as its main file, which a judgehost compiles in a few
+    // seconds where side by side the sources take many times as long.
     for (const auto& [folder, main] : validators) {
         auto sources = flat_sources(files, main);
         if (auto* error = std::get_if<std::string>(&sources)) {
             return std::move(*error);
         }
-        for (const SourceFile& source : std::get<std::vector<SourceFile>>(sources)) {
-            package.push_back(
-                {std::string(folder) + std::string(source.name), std::string(source.text)});
-        }
+        package.push_back({std::string(folder) + std::string(main.substr(main.rfind('/') + 1)),
+                           single_source(std::get<std::vector<SourceFile>>(sources))});
         package.push_back({std::string(folder) + "build", std::string(build), true});
     }
     return package;

@@ -19,7 +19,7 @@ struct PackageFile {
 
 // Everything in an ICPC problem package but its tests, laid out as `settings.format` wants:
 // problem.yaml (naming `uuid`), the statement, the tests' settings, the submissions, and
-// the input and output validators as sources side by side with the script that builds them;
+// the input and output validators each as one source beside the script that builds it;
 // the submission that keeps values in 32 bits only where some test's answer needs more,
 // since a wrong submission must fail somewhere. Or why a source is missing.
 std::variant<std::vector<PackageFile>, std::string> package_files(

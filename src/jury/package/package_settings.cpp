@@ -56,6 +56,10 @@ PackageLayout layout_of(PackageFormat format) {
 }
 
 std::optional<std::string> settings_fault(const PackageSettings& settings) {
+    if (settings.time_limit_seconds < 1 || settings.time_limit_seconds > max_time_limit_seconds) {
+        return "the time limit must be a whole number of seconds, 1 to " +
+               std::to_string(max_time_limit_seconds);
+    }
     const std::string license = settings.license.value_or("unknown");
     if (std::find(std::begin(licenses), std::end(licenses), license) == std::end(licenses)) {
         return "the license must be one of: " + known_licenses();

@@ -31,6 +31,8 @@ PackageLayout layout_of(PackageFormat format);
 // 10^9) and answers beyond 32 bits (bounds near -2^31) need them.
 InputLimits default_package_limits();
 
+inline constexpr int max_time_limit_seconds = 3600;
+
 // What the setter chooses for a package.
 struct PackageSettings {
     PackageFormat format = PackageFormat::legacy;
@@ -39,6 +41,8 @@ struct PackageSettings {
     // Everything the package says of its input follows from these: the statement, the input
     // validator's flags, which tests it holds and how large, which submissions.
     InputLimits limits = default_package_limits();
+    // Whole seconds, as Kattis takes no other; generous for a task of this size.
+    int time_limit_seconds = 1;
 };
 
 // Why the judge systems' tools would not take a package with these settings without

@@ -32,8 +32,10 @@ std::string problem_yaml(const PackageSettings& settings, std::string_view uuid)
     if (settings.rights_owner) {
         yaml += "rights_owner: " + quoted(*settings.rights_owner) + "\n";
     }
-    // The later format knows a custom output validator by its folder.
-    yaml += legacy ? "validation: custom\n" : "";
+    // The later format knows a custom output validator by its folder; the legacy one has no
+    // time limit of its own, which .timelimit gives instead.
+    yaml += legacy ? "validation: custom\n"
+                   : "limits:\n  time_limit: " + std::to_string(settings.time_limit_seconds) + "\n";
     return yaml;
 }
 
