@@ -12,6 +12,7 @@
 
 #include "problem_yaml.hpp"
 #include "program_sources.hpp"
+#include "statement.hpp"
 #include "test_families.hpp"
 #include "test_plan.hpp"
 #include "uuid.hpp"
@@ -320,6 +321,23 @@ TEST(PackageFiles, StateTheLimitsTheyAreGiven) {
         EXPECT_EQ(at("submissions/wrong_answer/values_in_32_bits.cpp"), files.end());
         EXPECT_NE(at("submissions/wrong_answer/always_no_solution.cpp"), files.end());
     }
+}
+
+// The HTML statement is the LaTeX one's text with its limits, no LaTeX left in it.
+TEST(StatementHtml, SaysWhatTheLatexSaysWithTheSameLimits) {
+    const std::string html = statement_html(limits_of(500, 2000, 32768));
+    for (const char leftover : {'\\', '$', '{', '}'}) {
+        EXPECT_EQ(html.find(leftover), std::string::npos) << leftover;
+    }
+    for (const char* said :
+         {"<h2>Input</h2>", "<h2>Output</h2>", "1 &le; <i>N</i> &le; 500",
+          "0 &le; <i>M</i> &le; 2000", "&minus;32768 &le; <i>c</i> &le; 32768",
+          "<i>x</i><sub>a</sub> &minus; <i>x</i><sub>b</sub> &le; <i>c</i>",
+          "<code>NO SOLUTION</code>", "&minus;9223372036854775808 and 9223372036854775807",
+          "Differences are computed exactly."}) {
+        EXPECT_NE(html.find(said), std::string::npos) << said;
+    }
+    EXPECT_EQ(html.find("<p></p>"), std::string::npos);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::variant<std::vector<PackageFile>, std::string> package_files(
     std::vector<PackageFile> package = {
         {"problem.yaml", problem_yaml(settings, uuid)},
         {std::string(layout.statement), statement_tex(settings.limits)},
+        {"problem.html", statement_html(settings.limits)},
         {std::string(layout.test_group), test_group_yaml(settings)},
     };
     // DOMjudge and BAPCtools read a legacy package's time limit here.

@@ -11,4 +11,9 @@ namespace dovu {
 // package's output validator reads it.
 std::string statement_tex(const InputLimits& limits);
 
+// The same statement as an HTML page, made from the same text, for DOMjudge, which imports
+// a statement in PDF, HTML or plain text only and finds it as problem.html at the top of a
+// package, where the other tools leave it alone.
+std::string statement_html(const InputLimits& limits);
+
 }  // namespace dovu
