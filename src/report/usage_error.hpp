@@ -13,7 +13,11 @@ struct UsageError {
     std::string hint;  // what to run instead; none means the program's --help
 };
 
+// An option the program does not take where it stands; --help and --version it takes alone.
 inline UsageError unknown_option(std::string_view option) {
+    if (option == "--help" || option == "--version") {
+        return {std::string(option) + " takes no other arguments", ""};
+    }
     return {"unknown option '" + std::string(option) + "'", ""};
 }
 

@@ -60,6 +60,8 @@ std::variant<TestRequest, UsageError> test_request(int argc, char** argv, std::s
                     "a number in " + std::to_string(low) + ".." + std::to_string(int32_max));
             }
             (arg == "--n" ? request.N : request.M) = number;
+        } else if (arg == "--list") {
+            return UsageError{"--list takes no other arguments", ""};
         } else if (arg.substr(0, 2) == "--") {
             return unknown_option(arg);
         } else if (given == 0) {
