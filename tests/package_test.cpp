@@ -267,9 +267,9 @@ TEST(DovuPackage, NeverWritesOverAnything) {
     const test_support::Run license = run_program(
         PACKAGE_PATH, {"x", "--license", "public domain", "--rights-owner", "a"}, dir.path());
     EXPECT_EQ(license.exit_status, 2);
-    EXPECT_TRUE(license.err.starts_with(
-        "dovu-package: a problem in the public domain has no rights owner\nusage: "))
-        << license.err;
+    EXPECT_EQ(license.err,
+              "dovu-package: a problem in the public domain has no rights owner; dovu-package "
+              "--help gives the usage\n");
     EXPECT_FALSE(fs::exists(dir.path() / "x"));
 }
 

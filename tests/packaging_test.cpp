@@ -204,7 +204,7 @@ TEST(SingleFileValidatorAndGenerator, BuildWithPlainGppAndKeepToTheTools) {
          test_support::solvable,
          {"--max-m"},
          3,
-         "FAIL usage: validator [--max-n N] [--max-m M] [--max-abs-c C] < test\n",
+         "FAIL --max-m needs a value; validator --help gives the usage\n",
          false},
     };
     for (const auto& c : validator_cases) {

@@ -4,6 +4,8 @@
 // Exit status: 0 when a verdict was printed; 1 when judging failed for a reason that is no
 // fault of the answer (a missing or malformed task file, a machine that fails to open or
 // read a file, a verdict that cannot be written): one line on standard error says why.
+// Judges run it with no arguments, and some with arguments of their own, so it ignores
+// them all but a lone --help.
 
 #include <cerrno>
 #include <cstdio>
@@ -15,10 +17,24 @@
 #include "file_source.hpp"
 #include "judge.hpp"
 #include "standard_streams.hpp"
+#include "usage.hpp"
 #include "verdict_text.hpp"
 #include "write_output.hpp"
 
 namespace {
+
+constexpr const char* usage =
+    "Usage: checker\n"
+    "Judges the answer in dovu.out to the task in dovu.inp, both in the current\n"
+    "directory, and prints one verdict on standard output: OK!!!!, No output!,\n"
+    "Wrong answer! (with what it had to be and what it is), Constrain K not satisfied,\n"
+    "or Solution not starting in 0. It writes no file. Arguments are ignored, as judges\n"
+    "give their own; only --help, alone, prints this usage.\n"
+    "\n"
+    "Exit status:\n"
+    "  0 a verdict was printed, accepted or not; 1 judging failed for a reason that is no\n"
+    "  fault of the answer (dovu.inp missing or malformed, a machine that fails to open or\n"
+    "  read a file, a verdict that cannot be written), said in one line on standard error.\n";
 
 constexpr const char* task_path = "dovu.inp";
 constexpr const char* answer_path = "dovu.out";
@@ -38,11 +54,14 @@ int task_file_error(std::string_view reason) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
         std::fprintf(stderr, "/dev/null: cannot open onto a closed standard stream: %s\n",
                      std::strerror(errno));
         return 1;
+    }
+    if (dovu::asks_for_help(argc, argv)) {
+        return dovu::print_usage(usage);
     }
     auto answer_file = dovu::open_answer(answer_path);
     auto task_file = dovu::FileSource::open(task_path);

@@ -1,6 +1,6 @@
 // checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] [space_change_sensitive]
 //     < team_output
-// checker-icpc --version
+// checker-icpc --help | --version
 //
 // The output-validator protocol of the ICPC problem package format (Kattis, DOMjudge):
 // exit 42 accepted, 43 wrong answer; feedback_dir/judgemessage.txt explains the verdict to
@@ -14,6 +14,8 @@
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "usage.hpp"
+#include "usage_error.hpp"
 #include "version.hpp"
 #include "write_output.hpp"
 
@@ -22,6 +24,23 @@ namespace {
 constexpr int accepted = 42;
 constexpr int wrong_answer = 43;
 constexpr int judge_error = 1;
+
+constexpr const char* usage =
+    "Usage: checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] "
+    "[space_change_sensitive] < team_output\n"
+    "Judges the team's output on standard input to the task in input under the output\n"
+    "validator protocol of the ICPC problem package format, the jury's answer first: a\n"
+    "rejected jury answer is a judge failure. feedback_dir/judgemessage.txt explains the\n"
+    "verdict to the judges and feedback_dir/teammessage.txt gives the team a short reason.\n"
+    "The flags are those of the format's default validator, with the same meaning for\n"
+    "NO SOLUTION.\n"
+    "\n"
+    "Options:\n"
+    "  --help      print this usage and exit\n"
+    "  --version   print the release and the commit and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  42 accepted; 43 wrong answer; 1 judge failure, bad arguments included.\n";
 
 int report(const dovu::Report& judgement, std::string feedback_dir) {
     if (!feedback_dir.empty() && feedback_dir.back() != '/') {
@@ -57,11 +76,14 @@ int main(int argc, char** argv) {
     if (dovu::asks_for_version(argc, argv)) {
         return dovu::print_version("checker-icpc");
     }
+    if (dovu::asks_for_help(argc, argv)) {
+        return dovu::print_usage(usage);
+    }
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: checker-icpc <input> <judge_answer> <feedback_dir> [case_sensitive] "
-                     "[space_change_sensitive] < team_output\n");
-        return judge_error;
+        const char* missing = argc == 1   ? "missing <input> <judge_answer> <feedback_dir>"
+                              : argc == 2 ? "missing <judge_answer> <feedback_dir>"
+                                          : "missing <feedback_dir>";
+        return dovu::report_usage_error("checker-icpc", {missing, ""}, judge_error);
     }
     bool case_sensitive = false;
     bool space_change_sensitive = false;

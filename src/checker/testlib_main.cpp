@@ -1,22 +1,60 @@
 // checker-testlib <input> <output> <answer> [<result-file> [-appes]]
-// checker-testlib --version
+// checker-testlib --help | --version
 //
 // The testlib checker protocol: exit 0 accepted, 1 wrong answer, 2 presentation error,
 // 3 judge failure. The message goes to standard error, or to the result file when one is
-// given, as XML with -appes.
+// given, as XML with -appes. Bad arguments are a judge failure too, said in one line.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "judge_files.hpp"
 #include "standard_streams.hpp"
+#include "usage.hpp"
+#include "usage_error.hpp"
 #include "version.hpp"
 #include "write_output.hpp"
 
 namespace {
+
+constexpr int judge_failure = 3;
+
+constexpr const char* usage =
+    "Usage: checker-testlib <input> <output> <answer> [<result-file> [-appes]]\n"
+    "Judges the contestant's output to the task in input under the testlib checker\n"
+    "protocol, the jury's answer first: a rejected jury answer is a judge failure. The\n"
+    "message goes to standard error, or to the result file when one is given, as XML with\n"
+    "-appes.\n"
+    "\n"
+    "Options:\n"
+    "  --help      print this usage and exit\n"
+    "  --version   print the release and the commit and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0 accepted; 1 wrong answer; 2 presentation error; 3 judge failure, bad arguments\n"
+    "  included.\n";
+
+// What is wrong with arguments that are not <input> <output> <answer> [<result-file>
+// [-appes]], or nothing.
+std::optional<dovu::UsageError> arguments_fault(int argc, char** argv) {
+    if (argc < 4) {
+        return dovu::UsageError{argc == 1   ? "missing <input> <output> <answer>"
+                                : argc == 2 ? "missing <output> <answer>"
+                                            : "missing <answer>",
+                                ""};
+    }
+    if (argc > 6) {
+        return dovu::unexpected_argument(argv[6]);
+    }
+    if (argc == 6 && std::string_view(argv[5]) != "-appes") {
+        return dovu::unknown_option(argv[5]);
+    }
+    return std::nullopt;
+}
 
 struct Protocol {
     int exit_status;
@@ -35,7 +73,7 @@ Protocol protocol_of(dovu::Result result) {
         case dovu::Result::judge_failure:
             break;
     }
-    return {3, "FAIL", "fail"};
+    return {judge_failure, "FAIL", "fail"};
 }
 
 std::string xml_escaped(std::string_view text) {
@@ -72,12 +110,12 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
         text = std::string(protocol.prefix) + " " + judgement.judge_message + "\n";
     }
     if (result_path == nullptr) {
-        return std::fputs(text.c_str(), stderr) >= 0 ? protocol.exit_status : 3;
+        return std::fputs(text.c_str(), stderr) >= 0 ? protocol.exit_status : judge_failure;
     }
     if (!dovu::write_file(result_path, text).empty()) {
         std::fprintf(stderr, "FAIL cannot write the result file %s: %s\n", result_path,
                      std::strerror(errno));
-        return 3;
+        return judge_failure;
     }
     return protocol.exit_status;
 }
@@ -86,15 +124,16 @@ int report(const dovu::Report& judgement, const char* result_path, bool xml) {
 
 int main(int argc, char** argv) {
     if (dovu::fill_closed_standard_streams() == dovu::StandardStreams::cannot_be_filled) {
-        return 3;
+        return judge_failure;
     }
     if (dovu::asks_for_version(argc, argv)) {
         return dovu::print_version("checker-testlib");
     }
-    if (argc < 4 || argc > 6 || (argc == 6 && std::string_view(argv[5]) != "-appes")) {
-        std::fprintf(stderr,
-                     "usage: checker-testlib <input> <output> <answer> [<result-file> [-appes]]\n");
-        return 3;
+    if (dovu::asks_for_help(argc, argv)) {
+        return dovu::print_usage(usage);
+    }
+    if (const std::optional<dovu::UsageError> fault = arguments_fault(argc, argv)) {
+        return dovu::report_usage_error("checker-testlib", *fault, judge_failure);
     }
     const char* result_path = argc >= 5 ? argv[4] : nullptr;
     const bool xml = argc == 6;

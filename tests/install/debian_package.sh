@@ -2,14 +2,16 @@
 # Makes the release archives of this build with cpack, unpacks the Debian package with
 # dpkg-deb into a scratch folder and runs every program from there as a judge or a setter
 # would: the checker and each front-end on a task, and the jury's tools. The .tar.gz must
-# hold the same files.
+# hold the same files. Each program has its manual page, made from its --help, where the
+# build made them.
 #
-# usage: debian_package.sh <cpack> <CPackConfig.cmake> <source dir> <version>
+# usage: debian_package.sh <cpack> <CPackConfig.cmake> <source dir> <version> <man pages: ON|OFF>
 set -u
 cpack=$1
 config=$2
 source_dir=$3
 version=$4
+man_pages=$5
 
 if ! command -v dpkg-deb >/dev/null; then
     echo "skipped: dpkg-deb is not installed, so the Debian package cannot be unpacked"
@@ -56,6 +58,25 @@ for page in README.md LICENSE "$source_dir"/docs/*.md; do
     page=${page#"$source_dir"/}
     cmp -s "$source_dir/$page" "$doc/$page" || fail "/usr/share/doc/dovu/$page is not $page"
 done
+
+for file in copyright changelog.gz; do
+    [[ -f $doc/$file ]] || fail "no /usr/share/doc/dovu/$file"
+done
+gzip -dc "$doc/changelog.gz" | cmp -s - "$source_dir/packaging/debian/changelog" ||
+    fail "/usr/share/doc/dovu/changelog.gz is not packaging/debian/changelog"
+if [[ $man_pages == ON ]]; then
+    for program in "${programs[@]}"; do
+        page=$work/root/usr/share/man/man1/$program.1.gz
+        synopsis=$("$bin/$program" --help | head -n 1)
+        synopsis=${synopsis#Usage: }
+        # The page's text without its fonts and escapes, its lines joined.
+        gzip -dc "$page" 2>/dev/null | sed -e 's/\\f[BIR]//g' -e 's/\\[,/]//g' -e 's/\\-/-/g' |
+            tr '\n' ' ' | grep -qF -- "$synopsis" ||
+            fail "/usr/share/man/man1/$program.1.gz does not show '$synopsis'"
+    done
+else
+    echo "the manual pages are not checked: the build made none (no help2man)"
+fi
 
 for program in "${programs[@]:1}"; do
     line=$("$bin/$program" --version)

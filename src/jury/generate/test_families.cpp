@@ -109,6 +109,19 @@ const std::vector<TestFamily>& test_families() {
     return all;
 }
 
+std::string family_listing() {
+    std::size_t width = 0;
+    for (const auto& family : test_families()) {
+        width = std::max(width, family.name.size());
+    }
+    std::string listing;
+    for (const auto& family : test_families()) {
+        listing += std::string(family.name) + std::string(width - family.name.size() + 2, ' ') +
+                   std::string(family.description) + '\n';
+    }
+    return listing;
+}
+
 const TestFamily* test_family_named(std::string_view name) {
     const auto& families = test_families();
     const auto it = std::find_if(families.begin(), families.end(),

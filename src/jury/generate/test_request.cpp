@@ -1,8 +1,11 @@
 #include "test_request.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "test_families.hpp"
 
@@ -17,43 +20,73 @@ bool parse(std::string_view text, Number& number) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// "missing SEED and NAME": the words after the first `given` of `words`.
+UsageError missing_words(const std::vector<std::string_view>& words, std::size_t given) {
+    std::string missing;
+    for (std::size_t i = given; i < words.size(); ++i) {
+        missing += std::string(i == given              ? ""
+                               : i + 1 == words.size() ? " and "
+                                                       : ", ") +
+                   std::string(words[i]);
+    }
+    return {"missing " + missing, ""};
+}
+
 }  // namespace
 
 Size TestRequest::size() const {
     return {static_cast<std::int32_t>(N.value_or(family->size.N)), M.value_or(family->size.M)};
 }
 
-std::optional<TestRequest> test_request(int argc, char** argv, bool named) {
+std::variant<TestRequest, UsageError> test_request(int argc, char** argv, std::string_view program,
+                                                   bool named) {
+    std::vector<std::string_view> words{"FAMILY", "SEED"};
+    if (named) {
+        words.push_back("NAME");
+    }
     TestRequest request;
-    int words = 0;
+    std::size_t given = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--n" || arg == "--m") && i + 1 < argc) {
+        if (arg == "--n" || arg == "--m") {
+            if (i + 1 == argc) {
+                return missing_value(arg);
+            }
+            const std::int64_t low = arg == "--n" ? 1 : 0;
             std::int64_t number = 0;
-            if (!parse(argv[++i], number) || number < (arg == "--n" ? 1 : 0) ||
-                number > int32_max) {
-                return std::nullopt;
+            if (!parse(std::string_view(argv[++i]), number) || number < low || number > int32_max) {
+                return bad_value(
+                    arg, argv[i],
+                    "a number in " + std::to_string(low) + ".." + std::to_string(int32_max));
             }
             (arg == "--n" ? request.N : request.M) = number;
-        } else if (words == 0) {
+        } else if (arg == "--list") {
+            return UsageError{"--list takes no other arguments", ""};
+        } else if (arg.substr(0, 2) == "--") {
+            return unknown_option(arg);
+        } else if (given == 0) {
             request.family = test_family_named(arg);
             if (request.family == nullptr) {
-                return std::nullopt;
+                return UsageError{"unknown family '" + std::string(arg) + "'",
+                                  std::string(program) + " --list names them"};
             }
-            ++words;
-        } else if (words == 1) {
+            ++given;
+        } else if (given == 1) {
             if (!parse(arg, request.seed)) {
-                return std::nullopt;
+                return bad_value("SEED", arg, "a number in 0..18446744073709551615");
             }
-            ++words;
-        } else if (words == 2 && named) {
+            ++given;
+        } else if (given == 2 && named) {
             request.name = arg;
-            ++words;
+            ++given;
         } else {
-            return std::nullopt;
+            return unexpected_argument(arg);
         }
     }
-    return words == (named ? 3 : 2) ? std::optional<TestRequest>(request) : std::nullopt;
+    if (given < words.size()) {
+        return missing_words(words, given);
+    }
+    return request;
 }
 
 }  // namespace dovu::generate

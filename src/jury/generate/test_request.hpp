@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "test_family.hpp"
+#include "usage_error.hpp"
 
 namespace dovu::generate {
 
@@ -20,8 +23,9 @@ struct TestRequest {
     Size size() const;
 };
 
-// The request the arguments make, or nothing when they make none. With `named`, a third
-// word names the test.
-std::optional<TestRequest> test_request(int argc, char** argv, bool named);
+// The request the arguments of `program` make, or what is wrong with them. With `named`, a
+// third word names the test. An unknown family points to `program --list`.
+std::variant<TestRequest, UsageError> test_request(int argc, char** argv, std::string_view program,
+                                                   bool named);
 
 }  // namespace dovu::generate

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <string>
 
 namespace dovu {
 namespace {
@@ -12,15 +12,26 @@ namespace {
 constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
 
-std::optional<std::int64_t> limit(const char* text, std::int64_t low, std::int64_t high) {
-    if (text == nullptr) {
-        return std::nullopt;
+struct LimitRange {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+LimitRange range_of(std::string_view flag) {
+    if (flag == "--max-n") {
+        return {1, int32_max};
     }
-    const std::string_view digits = text;
+    if (flag == "--max-m") {
+        return {0, int32_max};
+    }
+    return {0, -int32_min};
+}
+
+std::optional<std::int64_t> number_in(std::string_view digits, LimitRange range) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || value < low ||
-        value > high) {
+    if (error != std::errc{} || end != digits.data() + digits.size() || value < range.low ||
+        value > range.high) {
         return std::nullopt;
     }
     return value;
@@ -28,19 +39,31 @@ std::optional<std::int64_t> limit(const char* text, std::int64_t low, std::int64
 
 }  // namespace
 
-bool take_limit_option(std::string_view flag, const char* value, InputLimits& limits) {
-    std::optional<std::int64_t> number;
-    if (flag == "--max-n" && (number = limit(value, 1, int32_max))) {
+bool is_limit_option(std::string_view flag) {
+    return flag == "--max-n" || flag == "--max-m" || flag == "--max-abs-c";
+}
+
+std::optional<UsageError> take_limit_option(std::string_view flag, const char* value,
+                                            InputLimits& limits) {
+    if (value == nullptr) {
+        return missing_value(flag);
+    }
+    const LimitRange range = range_of(flag);
+    const std::optional<std::int64_t> number = number_in(value, range);
+    if (!number) {
+        return bad_value(
+            flag, value,
+            "a number in " + std::to_string(range.low) + ".." + std::to_string(range.high));
+    }
+    if (flag == "--max-n") {
         limits.max_n = *number;
-    } else if (flag == "--max-m" && (number = limit(value, 0, int32_max))) {
+    } else if (flag == "--max-m") {
         limits.max_m = *number;
-    } else if (flag == "--max-abs-c" && (number = limit(value, 0, -int32_min))) {
+    } else {
         limits.min_c = std::max(-*number, int32_min);
         limits.max_c = std::min(*number, int32_max);
-    } else {
-        return false;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace dovu
