@@ -11,13 +11,17 @@ foreach(file IN LISTS files)
     else()
         file(READ "${ROOT}/${file}" text)
     endif()
-    string(APPEND entries "    {\"${file}\", R\"embedded(${text})embedded\"},\n")
+    string(APPEND entries "    {\"${file}\"sv, R\"embedded(${text})embedded\"sv},\n")
 endforeach()
 file(WRITE "${OUTPUT}" "// Written by cmake/embed_files.cmake from the files of the repository.
 #include \"embedded_files.hpp\"
 
 namespace dovu {
 namespace {
+
+// Each literal's length is the compiler's to know: counted in a constant expression, the
+// texts would exceed what clang evaluates.
+using namespace std::string_view_literals;
 
 constexpr EmbeddedFile files[] = {
 ${entries}};
