@@ -4,7 +4,7 @@
 Usage: bench/compile_time.py [--repeat R] [--cxx g++] [--package build/bin/dovu-package]
 Prints a Markdown table of medians over R runs, taken in turn, of what dovu-package writes:
 the single-file testlib checker as `g++ -O2 file.cpp` builds it and as DMOJ builds a bridged
-checker, the ICPC output validator's sources compiled one by one from its flat directory,
+checker, the ICPC output validator's one source as its `build` script compiles it,
 the single-file validator and generator, the three single files as MinGW-w64 g++ builds
 them for Windows (where it is installed), and the floor: a file holding only the standard
 includes of the single file, which no checker using them can go below.
@@ -56,7 +56,7 @@ def main():
         for program in ("validator", "generator"):
             subprocess.run(package + [f"--testlib-{program}", os.path.join(work, f"{program}.cpp")],
                            check=True)
-        subprocess.run(package + ["--output-validator", os.path.join(work, "flat")], check=True)
+        subprocess.run(package + ["--output-validator", os.path.join(work, "icpc")], check=True)
         with open(os.path.join(work, "checker.cpp")) as single:
             includes = unconditional_includes(single.read())
         with open(os.path.join(work, "floor.cpp"), "w") as floor:
@@ -67,9 +67,7 @@ def main():
             ("single file, DMOJ (`-std=c++20 -march=native`)",
              f"{cxx} -Wall checker.cpp -DONLINE_JUDGE -O2 -lm -march=native -std=c++20 -s "
              "-o checker", work),
-            ("output validator's flat sources one by one, `g++ -O2 -c`",
-             f"for f in *.cpp; do {cxx} -O2 -c $f -o /dev/null || exit 1; done",
-             os.path.join(work, "flat")),
+            ("ICPC output validator, its `build` script", "./build", os.path.join(work, "icpc")),
             ("single-file validator, `g++ -O2 -std=gnu++17`",
              f"{cxx} -O2 -std=gnu++17 validator.cpp -o validator", work),
             ("single-file generator, `g++ -O2 -std=gnu++17`",
