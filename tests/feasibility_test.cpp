@@ -784,18 +784,25 @@ TEST(Fifo, GoesOnFromAnyBoundsTheSweepsCanLeave) {
 // after the fourth sweep; the same shape ten times the size, out of cache, stays with the
 // sweeps. The long grid closed by a cycle of total -1 takes the sweeps 32 rounds and the
 // passes after them; FIFO catches its cycle in under 4 readings.
+// But not one with a hub, which FIFO, unable to let it wait, would scan again at every
+// lowering: the hub tasks here took FIFO 15 to 30 times as long as the passes.
 TEST(Sweeps, LeaveASmallTaskTheySettleSlowlyToFifo) {
     struct Case {
         generate::Family family;
         std::int32_t N;
         std::int64_t M;
+        std::uint64_t seed;
         bool to_fifo;
     };
-    for (const Case& c : {Case{generate::Family::long_hard_grid_negative_cycle, 1000, 4999, true},
-                          Case{generate::Family::random_sparse, 1000, 4999, true},
-                          Case{generate::Family::random_sparse, 10'000, 49'999, false}}) {
+    using generate::Family;
+    for (const Case& c : {Case{Family::long_hard_grid_negative_cycle, 1000, 4999, 1, true},
+                          Case{Family::random_sparse, 1000, 4999, 1, true},
+                          Case{Family::random_sparse, 10'000, 49'999, 1, false},
+                          Case{Family::hub_and_chain_extreme, 10920, 21842, 215825, false},
+                          Case{Family::hub_and_chain_one_component, 10920, 21842, 8, false},
+                          Case{Family::hub_and_rising_chain, 5455, 27277, 709364, false}}) {
         SCOPED_TRACE(std::string(generate::family_name(c.family)) + " " + std::to_string(c.N));
-        const Task task = generate::benchmark_task(c.family, c.N, c.M, 1).task;
+        const Task task = generate::benchmark_task(c.family, c.N, c.M, c.seed).task;
         const Adjacency graph = adjacency_of(task);
         SweepOutcome sweeps = sweep_in_number_order(task, graph);
         ASSERT_EQ(sweeps.for_fifo.has_value(), c.to_fifo);

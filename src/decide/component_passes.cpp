@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hubs.hpp"
+
 namespace dovu {
 namespace {
 
@@ -10,21 +12,6 @@ namespace {
 // need its first edge index, itself asked for earlier.
 constexpr std::size_t node_lookahead = 8;
 constexpr std::size_t edge_lookahead = 4;
-
-// A hub has more constraints than both of these allow: at least 64, and 4 times the mean.
-// Once scanned, a hub is scanned again only when no other variable is labeled: lowered
-// again and again by a slowly settling part, it would otherwise pass every lowering on to
-// all its constraints, while waiting lets it pass on only the last. Its first scan does not
-// wait, so that what it leads to starts from its bound. In a dense task most variables have
-// many constraints, and letting them wait would only delay their bounds.
-constexpr std::int64_t hub_least_out_degree = 64;
-constexpr std::int64_t hub_times_mean = 4;
-
-std::int64_t hub_out_degree(const Adjacency& graph) {
-    const auto n = static_cast<std::int32_t>(graph.first.size()) - 2;
-    const auto edges = static_cast<std::int64_t>(graph.edges.size());
-    return std::max(hub_least_out_degree, hub_times_mean * edges / std::max(n, 1));
-}
 
 }  // namespace
 
@@ -107,6 +94,7 @@ bool ComponentPasses::scan_in_order(PassesState& state) {
         if (!scan) {
             continue;
         }
+        // A hub's first scan does not wait, so that what it leads to starts from its bound.
         if (first[u + 1] - first[u] > hub_out_degree_) {
             marks[u] |= hub;
         }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "hubs.hpp"
 #include "loose_edges.hpp"
 
 namespace dovu {
@@ -230,7 +231,8 @@ bool SweepStopRules::slow_in_cache(int round) const {
     const auto size = static_cast<std::int64_t>(graph_.edges.size()) + n_;
     return round == projected_round && !hopeless_ && size <= in_cache &&
            static_cast<double>(work_) + work_to_come() >
-               static_cast<double>(budget_ / slow_in_cache_divisor);
+               static_cast<double>(budget_ / slow_in_cache_divisor) &&
+           !has_hub(graph_);
 }
 
 // A second sweep, down, that still scans half the variables may follow a negative cycle
