@@ -86,8 +86,13 @@ const std::vector<Program>& programs() {
            "dovu-package: --max-abs-c: '2147483649' is not a number in 0..2147483648; "
            "dovu-package --help gives the usage"},
           {{"x", "--time-limit", "0.5"},
-           "dovu-package: --time-limit: '0.5' is not a whole number of seconds, 1 to 3600; "
+           "dovu-package: --time-limit: '0.5' is not a whole number of seconds; "
            "dovu-package --help gives the usage"},
+          {{"x", "--time-limit", "0"},
+           "dovu-package: the time limit must be a whole number of seconds, 1 to 3600; "
+           "dovu-package --help gives the usage"},
+          {{"--testlib-validator", "v.cpp", "--max-n", "5", "--max-n", "7"},
+           "dovu-package: --max-n is given twice; dovu-package --help gives the usage"},
           {{"x", "--max-n", "10", "--max-n", "20"},
            "dovu-package: --max-n is given twice; dovu-package --help gives the usage"},
           {{"--checker", "x"},

@@ -235,45 +235,52 @@ InputLimits limits_of(std::int64_t max_n, std::int64_t max_m, std::int64_t max_a
     return limits;
 }
 
-// Every test keeps to the limits, at the largest size they allow, and a family is left out
-// only where its shape cannot keep to them: under 16-bit bounds, the benchmark's families of
-// bounds up to 10^9 and the answers beyond 32 bits.
-TEST(TestPlan, DrawsEveryFamilyThatKeepsToTheLimitsAtTheirSize) {
-    const struct {
-        InputLimits limits;
-        bool wide_families;
-    } cases[] = {
-        {default_package_limits(), true},
-        {limits_of(1000, 4999, 32768), false},
-        {limits_of(200, 900, std::int64_t{1} << 31), true},
-    };
-    for (const auto& [limits, wide_families] : cases) {
+// Every test keeps to the limits, at the largest size they allow, however narrow the
+// bounds: a family's lengths are cut to them.
+TEST(TestPlan, DrawsEveryFamilyWithinTheLimitsAtTheirSize) {
+    for (const InputLimits& limits :
+         {default_package_limits(), limits_of(1000, 4999, 32768), limits_of(1000, 4999, 1000),
+          limits_of(200, 900, std::int64_t{1} << 31)}) {
         SCOPED_TRACE(std::to_string(limits.max_n) + " " + std::to_string(limits.max_c));
         std::set<std::string> planned;
         int samples = 0;
         for (const PlannedTest& test : test_plan(limits)) {
             SCOPED_TRACE(test.stem);
-            StrictTaskReader reader(limits);
-            reader.read(test.text);
+            const std::optional<std::string> text = draw_test(test);
+            ASSERT_TRUE(text.has_value());
+            StrictTaskReader reader(test.within);
+            reader.read(*text);
             EXPECT_EQ(reader.finish(), std::nullopt);
             if (test.stem.starts_with("data/sample/")) {
                 ++samples;
+                EXPECT_LE(std::stoll(*text), 4);
                 continue;
             }
             EXPECT_TRUE(test.stem.starts_with("data/secret/"));
-            EXPECT_TRUE(test.stem.ends_with(test.family));
+            EXPECT_TRUE(test.stem.ends_with(test.family->name));
             // Shapes such as a square grid take what of N they can fill.
-            EXPECT_GE(std::stoll(test.text), limits.max_n - limits.max_n / 10);
-            planned.insert(std::string(test.family));
+            if (test.family->name != "no-constraints") {
+                EXPECT_GE(std::stoll(*text), limits.max_n - limits.max_n / 10);
+            }
+            planned.insert(std::string(test.family->name));
         }
         EXPECT_EQ(samples, 2);
-        for (const auto& family : generate::test_families()) {
-            const bool wide = family.description.starts_with("benchmark (wide bounds)") ||
-                              family.name == "beyond-32-bits";
-            EXPECT_EQ(planned.count(std::string(family.name)), wide && !wide_families ? 0u : 1u)
-                << family.name;
-        }
+        EXPECT_EQ(planned.size(), generate::test_families().size());
     }
+}
+
+// Limits beyond the benchmark's largest size are stated, but no test is drawn larger.
+TEST(TestPlan, DrawsNoTestBeyondTheLargestSize) {
+    const InputLimits wide = limits_of(2147483647, 2147483647, std::int64_t{1} << 31);
+    const std::vector<PlannedTest> plan = test_plan(wide);
+    const auto chain = std::find_if(plan.begin(), plan.end(), [](const PlannedTest& test) {
+        return test.stem.ends_with("-beyond-16-bits");
+    });
+    ASSERT_NE(chain, plan.end());
+    const std::optional<std::string> text = draw_test(*chain);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->starts_with(std::to_string(largest_drawn.N) + " " +
+                                  std::to_string(largest_drawn.M) + "\n"));
 }
 
 // The statement, the validator's flags and the tests cannot disagree: all come from the

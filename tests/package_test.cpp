@@ -110,13 +110,14 @@ void judge_every_test(const TempDir& dir, const fs::path& package) {
     }
 }
 
-// The package of the default limits, and of a contest held to 16 bits, where no answer
-// needs more than 32 bits and so no submission that keeps its values in 32 bits is wrong.
+// The package of the default limits, and of contests held to 16 bits or narrower, where no
+// answer needs more than 32 bits and so no submission that keeps its values in 32 bits is
+// wrong; under any limits, both samples.
 TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
     const struct {
         std::vector<std::string> limits;
         bool with_32_bit_submission;
-    } cases[] = {{{}, true}, {{"--max-abs-c", "32768"}, false}};
+    } cases[] = {{{}, true}, {{"--max-abs-c", "32768"}, false}, {{"--max-abs-c", "1000"}, false}};
     for (const auto& [limits, with_32_bit_submission] : cases) {
         SCOPED_TRACE(limits.empty() ? "default limits" : limits.back());
         const TempDir dir;
@@ -129,6 +130,9 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
                   std::string::npos);
         EXPECT_EQ(fs::exists(package / "submissions/wrong_answer/values_in_32_bits.cpp"),
                   with_32_bit_submission);
+        for (const char* sample : {"1.in", "1.ans", "2.in", "2.ans"}) {
+            EXPECT_TRUE(fs::exists(package / "data/sample" / sample)) << sample;
+        }
         judge_every_test(dir, package);
     }
 }

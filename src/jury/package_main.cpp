@@ -47,18 +47,17 @@
 namespace {
 
 constexpr const char* usage =
-    "Usage: dovu-package DIR [--format icpc|2025-09] [--license LICENSE] [--rights-owner OWNER]\n"
-    "                        [--max-n N] [--max-m M] [--max-abs-c C] [--time-limit SECONDS]\n"
+    "Usage: dovu-package DIR [OPTION]...\n"
     "  or:  dovu-package --input-validator DIR | --output-validator DIR | --submissions DIR\n"
     "  or:  dovu-package --testlib-checker FILE | --testlib-generator FILE\n"
     "  or:  dovu-package --testlib-validator FILE [--max-n N] [--max-m M] [--max-abs-c C]\n"
     "Writes a complete problem package for the task into DIR, which must be missing or\n"
     "empty, in the ICPC problem package format (Kattis, DOMjudge, BAPCtools): problem.yaml,\n"
     "the statement, the tests with their jury answers, the input and output validators as\n"
-    "sources, a reference solution and two wrong ones. Or writes one part of a package, or\n"
-    "a program as one source file that a bare g++ -O2 FILE builds.\n"
+    "one source each, a reference solution and two wrong ones. Or writes one part of a\n"
+    "package, or a program as one source file that a bare g++ -O2 FILE builds.\n"
     "\n"
-    "Options:\n"
+    "Options of a complete package:\n"
     "  --format FORMAT        icpc, the legacy version of the format (the default), or\n"
     "                         2025-09, which BAPCtools reads\n"
     "  --license LICENSE      the package's license, one the format knows\n"
@@ -69,6 +68,8 @@ constexpr const char* usage =
     "                         submissions follow from them (by default N <= 1000,\n"
     "                         M <= 4999 and the 32 bits of bounds the checker reads)\n"
     "  --time-limit SECONDS   the time limit in whole seconds, 1 to 3600 (1 by default)\n"
+    "\n"
+    "Options that write one part:\n"
     "  --input-validator DIR\n"
     "                         dovu-validate as one source file, with build\n"
     "  --output-validator DIR\n"
@@ -111,6 +112,10 @@ constexpr Part parts[] = {
     {"--output-validator", "output_validators/dovu/"},
     {"--submissions", "submissions/"},
 };
+
+dovu::UsageError given_twice(std::string_view option) {
+    return {std::string(option) + " is given twice", ""};
+}
 
 // An option of a complete package: its name, and how its value goes into the settings,
 // or what is wrong with the value.
@@ -156,9 +161,8 @@ constexpr PackageOption package_options[] = {
          const std::string_view text = value;
          int seconds = 0;
          const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-         if (error != std::errc() || end != text.data() + text.size() || seconds < 1 ||
-             seconds > dovu::max_time_limit_seconds) {
-             return dovu::bad_value("--time-limit", text, "a whole number of seconds, 1 to 3600");
+         if (error != std::errc() || end != text.data() + text.size()) {
+             return dovu::bad_value("--time-limit", text, "a whole number of seconds");
          }
          settings.time_limit_seconds = seconds;
          return std::nullopt;
@@ -189,7 +193,7 @@ std::variant<dovu::PackageSettings, dovu::UsageError> package_settings(int argc,
             return dovu::missing_value(name);
         }
         if (std::find(given.begin(), given.end(), name) != given.end()) {
-            return dovu::UsageError{std::string(name) + " is given twice", ""};
+            return given_twice(name);
         }
         given.push_back(name);
         if (std::optional<dovu::UsageError> error = option->take(argv[i + 1], settings)) {
@@ -211,6 +215,9 @@ Written write_testlib_validator(int argc, char** argv) {
         if (!dovu::is_limit_option(flag)) {
             return flag.substr(0, 2) == "--" ? dovu::unknown_option(flag)
                                              : dovu::unexpected_argument(flag);
+        }
+        if (std::find(limits.begin(), limits.end(), flag) != limits.end()) {
+            return given_twice(flag);
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (std::optional<dovu::UsageError> error = dovu::take_limit_option(flag, value, checked)) {

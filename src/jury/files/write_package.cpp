@@ -1,6 +1,5 @@
 #include "write_package.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,27 +47,49 @@ std::string write_files(const fs::path& dir, const std::vector<PackageFile>& fil
     return "";
 }
 
-// Writes the tests of the plan for `limits`; why it could not, or nothing, and whether some
-// answer needs more than 32 bits.
-WrittenTest write_tests(const fs::path& dir, const InputLimits& limits) {
-    const std::vector<PlannedTest> plan = test_plan(limits);
-    if (std::none_of(plan.begin(), plan.end(), [](const PlannedTest& test) {
-            return test.stem.starts_with("data/secret/");
-        })) {
-        return {"no family has a test within these limits"};
+// Writes `test` as `family` draws it; nothing where that family has no test of its kind
+// within the limits. A test whose lengths were cut to the limits is left out where that
+// changed whether it has a solution, as its family's name would then mislead.
+std::optional<WrittenTest> write_drawn(const fs::path& stem, PlannedTest test,
+                                       const generate::TestFamily& family) {
+    test.family = &family;
+    const std::optional<std::string> text = draw_test(test);
+    if (!text) {
+        return std::nullopt;
     }
+    WrittenTest written = write_test(stem.string(), *text);
+    if (written.error.empty() && written.solvable != family.solvable) {
+        std::error_code ignored;
+        fs::remove(stem.string() + ".in", ignored);
+        fs::remove(stem.string() + ".ans", ignored);
+        return std::nullopt;
+    }
+    return written;
+}
+
+// Writes the tests of the plan for `limits`, one at a time, since large ones take much
+// memory; why it could not, or nothing, and whether some answer needs more than 32 bits.
+WrittenTest write_tests(const fs::path& dir, const InputLimits& limits) {
     WrittenTest all;
-    for (const PlannedTest& test : plan) {
+    bool secret = false;
+    for (const PlannedTest& test : test_plan(limits)) {
         const fs::path stem = dir / test.stem;
-        std::string error = make_folder(stem.parent_path());
-        if (!error.empty()) {
+        if (std::string error = make_folder(stem.parent_path()); !error.empty()) {
             return {error};
         }
-        const WrittenTest written = write_test(stem.string(), test.text);
-        if (!written.error.empty()) {
-            return written;
+        std::optional<WrittenTest> written = write_drawn(stem, test, *test.family);
+        if (!written && test.otherwise != nullptr) {
+            written = write_drawn(stem, test, *test.otherwise);
         }
-        all.answer_beyond_32_bits = all.answer_beyond_32_bits || written.answer_beyond_32_bits;
+        if (written && !written->error.empty()) {
+            return *written;
+        }
+        secret = secret || (written && test.stem.starts_with("data/secret/"));
+        all.answer_beyond_32_bits =
+            all.answer_beyond_32_bits || (written && written->answer_beyond_32_bits);
+    }
+    if (!secret) {
+        return {"no family has a test within these limits"};
     }
     return all;
 }

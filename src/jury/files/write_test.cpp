@@ -5,6 +5,7 @@
 #include <limits>
 #include <variant>
 
+#include "judge_answer.hpp"
 #include "solve_file.hpp"
 #include "write_output.hpp"
 
@@ -45,7 +46,8 @@ WrittenTest write_test(const std::string& stem, std::string_view task_text) {
     if (!std::holds_alternative<verdict::Accepted>(answer.check)) {
         return {task_path + ": " + answer.explanation};
     }
-    return {write_file(stem + ".ans", answer.text), beyond_32_bits(answer.text)};
+    const bool solvable = answer.text.rfind(no_solution_line, 0) != 0;
+    return {write_file(stem + ".ans", answer.text), solvable, beyond_32_bits(answer.text)};
 }
 
 }  // namespace dovu

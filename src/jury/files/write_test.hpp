@@ -7,6 +7,7 @@ namespace dovu {
 
 struct WrittenTest {
     std::string error;  // why it could not be written, or nothing
+    bool solvable = false;
     // Whether the jury's answer holds a value beyond 32 bits, which a solution keeping its
     // values in 32 bits cannot give.
     bool answer_beyond_32_bits = false;

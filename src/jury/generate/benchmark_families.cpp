@@ -14,7 +14,8 @@ using PotentialValues = std::vector<std::int64_t>;  // index 1..N
 
 class Builder {
 public:
-    Builder(std::int32_t N, std::uint64_t seed) : N_(N), draw_(seed), p_(N + 1, 0) {}
+    Builder(std::int32_t N, std::uint64_t seed)
+        : N_(N), draw_(seed), p_(static_cast<std::size_t>(N) + 1, 0) {}
 
     Draw& draw() { return draw_; }
     PotentialValues& potentials() { return p_; }
@@ -598,7 +599,7 @@ GeneratedTask equal_path_layers(std::int32_t N, std::int64_t M, std::uint64_t se
     }
     // Each variable past the first layer is bounded by one of the layer before first, so
     // that every variable of the last layer has a path from the first.
-    std::vector<std::int32_t> first_parent(N + 1, 0);
+    std::vector<std::int32_t> first_parent(static_cast<std::size_t>(N) + 1, 0);
     std::vector<Constraint> E;
     for (std::int32_t v = width + 1; v <= N; ++v) {
         first_parent[v] = in_layer(builder, layer_of(v) - 1);

@@ -21,7 +21,7 @@ Constraint constraint(std::int32_t a, std::int32_t b, std::int64_t c) {
 // difference of two plus some slack is a bound within the contest's.
 class Potentials {
 public:
-    Potentials(Draw& draw, std::int32_t N) : p_(N + 1) {
+    Potentials(Draw& draw, std::int32_t N) : p_(static_cast<std::size_t>(N) + 1) {
         for (auto& value : p_) {
             value = draw.uniform(-16000, 0);
         }
@@ -241,7 +241,7 @@ Generated almost_zero(Size size, std::uint64_t seed) {
     Draw draw(seed);
     // Half the variables at -1, the rest at 0: every bound is 0 or more but the last one,
     // which only the values -1 and 0 satisfy.
-    std::vector<std::int64_t> p(size.N + 1, 0);
+    std::vector<std::int64_t> p(static_cast<std::size_t>(size.N) + 1, 0);
     const std::vector<std::int32_t> order = draw.variables(size.N);
     for (std::size_t i = 0; i < order.size(); i += 2) {
         p[order[i]] = -1;
