@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "run_program.hpp"
@@ -132,6 +133,11 @@ TEST(DovuPackage, ValidatesItsTestsAndJudgesItsSubmissions) {
                   with_32_bit_submission);
         for (const char* sample : {"1.in", "1.ans", "2.in", "2.ans"}) {
             EXPECT_TRUE(fs::exists(package / "data/sample" / sample)) << sample;
+        }
+        // The judges' tools reject a test that is another's, as cutting lengths can make it.
+        std::set<std::string> texts;
+        for (const fs::path& test : tests_of(package)) {
+            EXPECT_TRUE(texts.insert(read_file(test)).second) << test.filename();
         }
         judge_every_test(dir, package);
     }

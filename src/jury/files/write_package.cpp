@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <unordered_set>
 #include <variant>
 
 #include "embedded_files.hpp"
@@ -49,12 +51,15 @@ std::string write_files(const fs::path& dir, const std::vector<PackageFile>& fil
 
 // Writes `test` as `family` draws it; nothing where that family has no test of its kind
 // within the limits. A test whose lengths were cut to the limits is left out where that
-// changed whether it has a solution, as its family's name would then mislead.
+// changed whether it has a solution, as its family's name would then mislead, and where it
+// became the very test of an earlier family (`written_texts` holds their hashes), which the
+// judges' tools reject.
 std::optional<WrittenTest> write_drawn(const fs::path& stem, PlannedTest test,
-                                       const generate::TestFamily& family) {
+                                       const generate::TestFamily& family,
+                                       std::unordered_set<std::size_t>& written_texts) {
     test.family = &family;
     const std::optional<std::string> text = draw_test(test);
-    if (!text) {
+    if (!text || !written_texts.insert(std::hash<std::string>{}(*text)).second) {
         return std::nullopt;
     }
     WrittenTest written = write_test(stem.string(), *text);
@@ -72,14 +77,15 @@ std::optional<WrittenTest> write_drawn(const fs::path& stem, PlannedTest test,
 WrittenTest write_tests(const fs::path& dir, const InputLimits& limits) {
     WrittenTest all;
     bool secret = false;
+    std::unordered_set<std::size_t> written_texts;
     for (const PlannedTest& test : test_plan(limits)) {
         const fs::path stem = dir / test.stem;
         if (std::string error = make_folder(stem.parent_path()); !error.empty()) {
             return {error};
         }
-        std::optional<WrittenTest> written = write_drawn(stem, test, *test.family);
+        std::optional<WrittenTest> written = write_drawn(stem, test, *test.family, written_texts);
         if (!written && test.otherwise != nullptr) {
-            written = write_drawn(stem, test, *test.otherwise);
+            written = write_drawn(stem, test, *test.otherwise, written_texts);
         }
         if (written && !written->error.empty()) {
             return *written;
