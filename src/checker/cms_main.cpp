@@ -65,10 +65,11 @@ int main(int argc, char** argv) {
         return dovu::print_usage(usage);
     }
     if (argc < 4) {
-        const char* missing = argc == 1   ? "missing <input> <correct_output> <contestant_output>"
-                              : argc == 2 ? "missing <correct_output> <contestant_output>"
-                                          : "missing <contestant_output>";
-        return dovu::report_usage_error("checker-cms", {missing, ""}, judge_failure);
+        return dovu::report_usage_error(
+            "checker-cms",
+            dovu::missing_arguments(argc - 1,
+                                    {"<input>", "<correct_output>", "<contestant_output>"}),
+            judge_failure);
     }
     if (argc > 5) {
         return dovu::report_usage_error("checker-cms", dovu::unexpected_argument(argv[5]),

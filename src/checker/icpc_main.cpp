@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
         return dovu::print_usage(usage);
     }
     if (argc < 4) {
-        const char* missing = argc == 1   ? "missing <input> <judge_answer> <feedback_dir>"
-                              : argc == 2 ? "missing <judge_answer> <feedback_dir>"
-                                          : "missing <feedback_dir>";
-        return dovu::report_usage_error("checker-icpc", {missing, ""}, judge_error);
+        return dovu::report_usage_error(
+            "checker-icpc",
+            dovu::missing_arguments(argc - 1, {"<input>", "<judge_answer>", "<feedback_dir>"}),
+            judge_error);
     }
     bool case_sensitive = false;
     bool space_change_sensitive = false;

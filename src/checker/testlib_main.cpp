@@ -42,10 +42,7 @@ constexpr const char* usage =
 // [-appes]], or nothing.
 std::optional<dovu::UsageError> arguments_fault(int argc, char** argv) {
     if (argc < 4) {
-        return dovu::UsageError{argc == 1   ? "missing <input> <output> <answer>"
-                                : argc == 2 ? "missing <output> <answer>"
-                                            : "missing <answer>",
-                                ""};
+        return dovu::missing_arguments(argc - 1, {"<input>", "<output>", "<answer>"});
     }
     if (argc > 6) {
         return dovu::unexpected_argument(argv[6]);

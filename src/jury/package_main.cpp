@@ -27,7 +27,6 @@
 // Exit status: 0 when it was written; 1 when it could not be; 2 on bad arguments.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -158,13 +157,11 @@ constexpr PackageOption package_options[] = {
      }},
     {"--time-limit",
      [](const char* value, dovu::PackageSettings& settings) -> std::optional<dovu::UsageError> {
-         const std::string_view text = value;
-         int seconds = 0;
-         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-         if (error != std::errc() || end != text.data() + text.size()) {
-             return dovu::bad_value("--time-limit", text, "a whole number of seconds");
+         const std::optional<int> seconds = dovu::whole_number<int>(value);
+         if (!seconds) {
+             return dovu::bad_value("--time-limit", value, "a whole number of seconds");
          }
-         settings.time_limit_seconds = seconds;
+         settings.time_limit_seconds = *seconds;
          return std::nullopt;
      }},
 };

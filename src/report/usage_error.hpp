@@ -3,8 +3,14 @@
 // What a program says of a command line it cannot take: one line that names the fault and
 // where to look next, so that a setter need not read the whole usage to find it.
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace dovu {
 
@@ -34,6 +40,39 @@ inline UsageError bad_value(std::string_view option, std::string_view value,
 
 inline UsageError unexpected_argument(std::string_view argument) {
     return {"unexpected argument '" + std::string(argument) + "'", ""};
+}
+
+// "missing <b> <c>": the arguments of `wanted` after the first `given`.
+inline UsageError missing_arguments(std::size_t given,
+                                    std::initializer_list<std::string_view> wanted) {
+    std::string fault = "missing";
+    for (auto it = wanted.begin() + std::min(given, wanted.size()); it != wanted.end(); ++it) {
+        fault += " " + std::string(*it);
+    }
+    return {fault, ""};
+}
+
+// All of `text` as a number in decimal, or nothing.
+template <typename Number>
+std::optional<Number> whole_number(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The value of `option` as a number in low..high, or what is wrong with it.
+inline std::variant<std::int64_t, UsageError> number_in(std::string_view option,
+                                                        std::string_view value, std::int64_t low,
+                                                        std::int64_t high) {
+    const std::optional<std::int64_t> number = whole_number<std::int64_t>(value);
+    if (!number || *number < low || *number > high) {
+        return bad_value(option, value,
+                         "a number in " + std::to_string(low) + ".." + std::to_string(high));
+    }
+    return *number;
 }
 
 // "FAULT; HINT", the hint being "PROGRAM --help gives the usage" unless the error names one.

@@ -1,6 +1,5 @@
 #include "test_request.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -13,12 +12,6 @@ namespace dovu::generate {
 namespace {
 
 constexpr std::int64_t int32_max = std::numeric_limits<std::int32_t>::max();
-
-template <typename Number>
-bool parse(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
 
 // "missing SEED and NAME": the words after the first `given` of `words`.
 UsageError missing_words(const std::vector<std::string_view>& words, std::size_t given) {
@@ -52,14 +45,11 @@ std::variant<TestRequest, UsageError> test_request(int argc, char** argv, std::s
             if (i + 1 == argc) {
                 return missing_value(arg);
             }
-            const std::int64_t low = arg == "--n" ? 1 : 0;
-            std::int64_t number = 0;
-            if (!parse(std::string_view(argv[++i]), number) || number < low || number > int32_max) {
-                return bad_value(
-                    arg, argv[i],
-                    "a number in " + std::to_string(low) + ".." + std::to_string(int32_max));
+            const auto number = number_in(arg, argv[++i], arg == "--n" ? 1 : 0, int32_max);
+            if (const auto* error = std::get_if<UsageError>(&number)) {
+                return *error;
             }
-            (arg == "--n" ? request.N : request.M) = number;
+            (arg == "--n" ? request.N : request.M) = std::get<std::int64_t>(number);
         } else if (arg == "--list") {
             return UsageError{"--list takes no other arguments", ""};
         } else if (arg.substr(0, 2) == "--") {
@@ -72,9 +62,11 @@ std::variant<TestRequest, UsageError> test_request(int argc, char** argv, std::s
             }
             ++given;
         } else if (given == 1) {
-            if (!parse(arg, request.seed)) {
+            const auto seed = whole_number<std::uint64_t>(arg);
+            if (!seed) {
                 return bad_value("SEED", arg, "a number in 0..18446744073709551615");
             }
+            request.seed = *seed;
             ++given;
         } else if (given == 2 && named) {
             request.name = arg;

@@ -1,7 +1,6 @@
 #include "limit_options.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -27,16 +26,6 @@ LimitRange range_of(std::string_view flag) {
     return {0, -int32_min};
 }
 
-std::optional<std::int64_t> number_in(std::string_view digits, LimitRange range) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || value < range.low ||
-        value > range.high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 }  // namespace
 
 bool is_limit_option(std::string_view flag) {
@@ -49,19 +38,18 @@ std::optional<UsageError> take_limit_option(std::string_view flag, const char* v
         return missing_value(flag);
     }
     const LimitRange range = range_of(flag);
-    const std::optional<std::int64_t> number = number_in(value, range);
-    if (!number) {
-        return bad_value(
-            flag, value,
-            "a number in " + std::to_string(range.low) + ".." + std::to_string(range.high));
+    const auto taken = number_in(flag, value, range.low, range.high);
+    if (const auto* error = std::get_if<UsageError>(&taken)) {
+        return *error;
     }
+    const std::int64_t number = std::get<std::int64_t>(taken);
     if (flag == "--max-n") {
-        limits.max_n = *number;
+        limits.max_n = number;
     } else if (flag == "--max-m") {
-        limits.max_m = *number;
+        limits.max_m = number;
     } else {
-        limits.min_c = std::max(-*number, int32_min);
-        limits.max_c = std::min(*number, int32_max);
+        limits.min_c = std::max(-number, int32_min);
+        limits.max_c = std::min(number, int32_max);
     }
     return std::nullopt;
 }
