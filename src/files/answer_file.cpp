@@ -108,11 +108,8 @@ int open_resolved(int directory, const std::string& name, int flags, std::uint64
     const auto open = [&] {
         return ::syscall(DOVU_OPENAT2, directory, name.c_str(), &how, sizeof how);
     };
-    long fd = retry_interrupted(open);
-    for (int tries = 1; tries < 64 && fd < 0 && errno == EAGAIN; ++tries) {
-        fd = retry_interrupted(open);
-    }
-    return static_cast<int>(fd);
+    return static_cast<int>(
+        retry_while(open, [](int error) { return error == EINTR || error == EAGAIN; }));
 }
 
 // Empty where openat2 is missing from the kernel, refused to us by a sandbox's filter, or
