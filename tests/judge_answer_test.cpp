@@ -407,5 +407,29 @@ TEST(Judge, AcceptsGeneratedAnswersAndTheWitness) {
     }
 }
 
+// Values that break constraints are kept as the decision's start with every constraint they
+// break, when asked for, unless they break more than a near answer would.
+TEST(JudgeValues, KeepValuesThatBreakFewConstraintsAsTheDecisionsStart) {
+    const auto start_kept = [](int broken, bool keep_start) {
+        std::string task = "2 32\n";
+        for (int k = 0; k < 32; ++k) {
+            task += k < broken ? "1 2 0\n" : "2 1 0\n";
+        }
+        test_support::StringSource task_source(task);
+        TextReader task_text(task_source);
+        const Task read = std::get<Task>(read_task(task_text));
+        test_support::StringSource answer_source("9 0\n");
+        TextReader answer(answer_source);
+        return judge_values(read, answer, witness_values, console_rules, keep_start).start;
+    };
+    const std::optional<StartValues> kept = start_kept(3, true);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->broken, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(kept->values[1], 9);
+    EXPECT_EQ(kept->values[2], 0);
+    EXPECT_FALSE(start_kept(3, false)) << "not asked for";
+    EXPECT_FALSE(start_kept(most_broken_to_start_from(32) + 1, true)) << "too many broken";
+}
+
 }  // namespace
 }  // namespace dovu

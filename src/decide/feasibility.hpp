@@ -8,6 +8,8 @@
 //                               each is settled alone, by distance (search_by_distance.hpp,
 //                               bound_heap.hpp) or by passes (component_passes.hpp,
 //                               pass_order.hpp, shortest_path_tree.hpp)
+//   0. warm_start.hpp           from an answer's values, where the task is decided for one
+//                               that breaks constraints: a correction least fall first
 //   3. fifo_bellman_ford.hpp    FIFO Bellman-Ford from where the passes ran out of work, or
 //                               the sweeps were slow on a small task
 //      cycle_constraints.hpp    a negative cycle's edges back to constraint numbers
@@ -18,11 +20,16 @@
 
 #include "feasibility_result.hpp"
 #include "task.hpp"
+#include "warm_start.hpp"
 
 namespace dovu {
 
 // Decides whether any assignment of integers satisfies every constraint of the task.
 Feasibility decide_feasibility(const Task& task);
+
+// The same, starting from values that break some constraints (warm_start.hpp): the decision
+// is the same, the witness may be another.
+Feasibility decide_feasibility(const Task& task, const StartValues& start);
 
 // The values of variables 1..count (count <= N) in the solution of a solvable task.
 std::vector<std::int64_t> solution_values(const Task& task, const Feasibility& feasibility,

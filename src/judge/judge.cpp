@@ -31,11 +31,12 @@ struct ReadAnswer {
 
 // The answer read, or the machine's failure to read it, which leaves nothing to judge.
 std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& text, Whose whose,
-                                                const ReadingRules& rules) {
+                                                const ReadingRules& rules, bool keep_start) {
     const bool by_line = rules.no_solution == NoSolutionForm::line;
     std::string line = by_line ? text.peek_line(line_chars) : "";
     const bool line_failed = text.failure().has_value();
-    ReadAnswer read{judge_values(task, text, witness_values, rules), verdict::NoOutput{}};
+    ReadAnswer read{judge_values(task, text, witness_values, rules, keep_start),
+                    verdict::NoOutput{}};
     if (by_line) {
         read.as_no_solution = line_failed ? Verdict{verdict::NoOutput{}}
                                           : judge_line(std::move(line), rules.case_sensitive);
@@ -57,7 +58,8 @@ std::variant<ReadAnswer, ReadFault> read_answer(const Task& task, TextReader& te
 }
 
 // An answer that satisfies every constraint proves the task solvable, and then no search is
-// needed; only when neither answer does is the task decided.
+// needed; only when neither answer does is the task decided, from the contestant's values
+// where they are near a solution.
 Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& jury,
                              const std::optional<ReadAnswer>& answer, const ReadingRules& rules) {
     Judgement judgement{verdict::NoOutput{},
@@ -74,6 +76,8 @@ Judgement judge_read_answers(const Task& task, const std::optional<ReadAnswer>& 
     }
     if (proof != nullptr) {
         judgement.witness.first_values = proof->as_values.first_values;
+    } else if (answer && answer->as_values.start) {
+        judgement.witness = witness_of(task, decide_feasibility(task, *answer->as_values.start));
     } else {
         judgement.witness = witness_of(task, decide_feasibility(task));
     }
@@ -97,15 +101,18 @@ Outcome judge_answers(const Task& task, TextReader* jury_answer, TextReader* ans
                       const ReadingRules& rules) {
     std::optional<ReadAnswer> jury;
     if (jury_answer != nullptr) {
-        auto read = read_answer(task, *jury_answer, Whose::jury, rules);
+        auto read = read_answer(task, *jury_answer, Whose::jury, rules, false);
         if (auto* fault = std::get_if<ReadFault>(&read)) {
             return std::move(*fault);
         }
         jury = std::get<ReadAnswer>(std::move(read));
     }
+    // The contestant's values, where they break constraints, are a start for the decision,
+    // which a jury's solution makes needless.
+    const bool keep_start = !jury || !is_solution(jury->as_values.verdict);
     std::optional<ReadAnswer> contestant;
     if (answer != nullptr) {
-        auto read = read_answer(task, *answer, Whose::contestant, rules);
+        auto read = read_answer(task, *answer, Whose::contestant, rules, keep_start);
         if (auto* fault = std::get_if<ReadFault>(&read)) {
             return std::move(*fault);
         }

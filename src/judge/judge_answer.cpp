@@ -74,8 +74,31 @@ bool exceeds(std::int64_t value_a, std::int64_t value_b, std::int32_t c) {
     return difference > c;
 }
 
+// The values as a start for the decision: with every constraint they break from `first`,
+// the first, on; nothing when they break too many to be near a solution.
+std::optional<StartValues> start_from(const Task& task, LargeVector<std::int64_t>& values,
+                                      std::size_t first) {
+    const auto& constraints = task.constraints();
+    const std::size_t most = most_broken_to_start_from(task.M());
+    std::vector<std::int32_t> broken{static_cast<std::int32_t>(first)};
+    for (std::size_t k = first + 1; k < task.M(); ++k) {
+        if (k + constraint_lookahead < task.M()) {
+            __builtin_prefetch(&values[constraints[k + constraint_lookahead].a]);
+            __builtin_prefetch(&values[constraints[k + constraint_lookahead].b]);
+        }
+        const auto& [a, b, c] = constraints[k];
+        if (exceeds(values[a], values[b], c)) {
+            if (broken.size() == most) {
+                return std::nullopt;
+            }
+            broken.push_back(static_cast<std::int32_t>(k));
+        }
+    }
+    return StartValues{std::move(values), std::move(broken)};
+}
+
 Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules& rules,
-                       ValuesJudged& judged, std::size_t keep) {
+                       ValuesJudged& judged, std::size_t keep, bool keep_start) {
     // Only the values of variables some constraint names are kept, where the task stores
     // them; the others land in entry 0.
     LargeVector<std::int64_t> values(task.stored_variables() + 1);
@@ -107,8 +130,12 @@ Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules&
         }
         ++number;
         if (exceeds(values[a], values[b], c)) {
-            return verdict::ConstraintNotSatisfied{number,    task.number_of(a), task.number_of(b),
-                                                   values[a], values[b],         c};
+            const verdict::ConstraintNotSatisfied broken{
+                number, task.number_of(a), task.number_of(b), values[a], values[b], c};
+            if (keep_start) {
+                judged.start = start_from(task, values, static_cast<std::size_t>(number - 1));
+            }
+            return broken;
         }
     }
     if (!has_zero) {
@@ -120,9 +147,9 @@ Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules&
 }  // namespace
 
 ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t first_values,
-                          const ReadingRules& rules) {
-    ValuesJudged judged{verdict::NoOutput{}, {}, ""};
-    judged.verdict = values_verdict(task, answer, rules, judged, first_values);
+                          const ReadingRules& rules, bool keep_start) {
+    ValuesJudged judged{verdict::NoOutput{}, {}, "", std::nullopt};
+    judged.verdict = values_verdict(task, answer, rules, judged, first_values, keep_start);
     // An answer that could not be read to the end of what was needed was never really there.
     if (answer.failure()) {
         judged.verdict = verdict::NoOutput{};

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "task.hpp"
 #include "text_reader.hpp"
 #include "verdict.hpp"
+#include "warm_start.hpp"
 
 namespace dovu {
 
@@ -26,12 +28,15 @@ struct ValuesJudged {
     // Its first two words, or the first one and the end, for messages when NO SOLUTION
     // was due.
     std::string opening;
+    // When asked for and a constraint is not satisfied: the values as the decision's start,
+    // unless they break too many constraints to be near a solution.
+    std::optional<StartValues> start;
 };
 
 // An answer that opens with NO followed by SOLUTION, in the letter case the rules want, is
 // read up to SOLUTION: ClaimedNoSolution.
 ValuesJudged judge_values(const Task& task, TextReader& answer, std::size_t first_values,
-                          const ReadingRules& rules);
+                          const ReadingRules& rules, bool keep_start = false);
 
 // The answer's first line judged against "NO SOLUTION".
 Verdict judge_line(std::string line, bool case_sensitive);

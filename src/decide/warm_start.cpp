@@ -1,0 +1,225 @@
+#include "warm_start.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "bound_heap.hpp"
+#include "cycle_constraints.hpp"
+#include "shortest_path_tree.hpp"
+
+namespace dovu {
+namespace {
+
+// Start values within this keep every bound and sum exact: a bound is a start value, raised
+// by rise_to_hold to at most 2^60 + 2^31, followed by a tree path of fewer than 2^31 edges,
+// each at least -2^31, so bounds and falls stay within 2^62 + 2^61 and a reduced length
+// c + x[u] - x[w] within 2^61 + 2^31.
+constexpr std::int64_t farthest_start = std::int64_t{1} << 60;
+
+// The fall of a variable that no trusted start reaches yet.
+constexpr std::int64_t unreached = std::numeric_limits<std::int64_t>::max();
+
+bool within_exact_range(const StartValues& start, std::int32_t n) {
+    return std::all_of(start.values.begin() + 1, start.values.begin() + n + 1,
+                       [](std::int64_t x) { return x >= -farthest_start && x <= farthest_start; });
+}
+
+// Two readings of the graph: a near start corrects a small part of it, and one that takes
+// longer is left to the stages that settle a task from zeros, so little is lost to it.
+std::int64_t correction_budget(const Adjacency& graph) {
+    return 2 * (static_cast<std::int64_t>(graph.edges.size()) +
+                static_cast<std::int64_t>(graph.first.size()));
+}
+
+// Bellman-Ford over lengths reduced by the start, c + x[b] - x[a], each bound kept as its
+// fall below its start value. Every variable is taken in order of its fall, least first
+// (Dijkstra), and taken again when it falls after that; a shortest-path tree kept by subtree
+// disassembly catches a negative cycle the moment it forms.
+class Correction {
+public:
+    Correction(const Adjacency& graph, const LargeVector<std::int64_t>& x,
+               const LargeVector<unsigned char>& doubted, std::int64_t doubted_count)
+        : graph_(graph),
+          x_(x),
+          doubted_(doubted),
+          fall_(x.size(), 0),
+          heap_(n(), fall_),
+          tree_(n()),
+          budget_(correction_budget(graph)),
+          most_trusted_lowered_(doubted_count) {}
+
+    std::int32_t n() const { return static_cast<std::int32_t>(x_.size()) - 1; }
+
+    // v goes on from its start value raised by `rise`: it is scanned.
+    void start_at(std::int32_t v, std::int64_t rise = 0) {
+        fall_[v] = rise;
+        tree_.hang_from_root(v);
+        heap_.push(v);
+    }
+    void leave_unreached(std::int32_t v) { fall_[v] = unreached; }
+    bool unreached_at(std::int32_t v) const { return fall_[v] == unreached; }
+
+    // How far the unreached variables' values must rise together for every constraint from
+    // one of them to a reached variable to hold. Nothing outside bounds them, so from values
+    // raised alike only the constraints among them that the start broke send corrections
+    // on, instead of every low value among them lowering all it bounds.
+    std::int64_t rise_to_hold() const {
+        std::int64_t rise = 0;
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            if (!unreached_at(v)) {
+                continue;
+            }
+            for (std::int32_t i = graph_.first[v]; i < graph_.first[v + 1]; ++i) {
+                const auto [w, c] = graph_.edges[i];
+                if (!unreached_at(w)) {
+                    rise = std::max(rise, fall_[w] + x_[w] - c - x_[v]);
+                }
+            }
+        }
+        return rise;
+    }
+
+    enum class Outcome { settled, cycle, out_of_work };
+
+    Outcome go_on() {
+        while (!heap_.empty()) {
+            const std::int32_t u = heap_.pop(work_);
+            // A variable out of the tree holds a stale bound that will fall again.
+            if (!tree_.contains(u)) {
+                continue;
+            }
+            const std::int32_t end = graph_.first[u + 1];
+            work_ += 1 + end - graph_.first[u];
+            if (work_ > budget_) {
+                return Outcome::out_of_work;
+            }
+            const std::int64_t from = fall_[u] + x_[u];
+            for (std::int32_t i = graph_.first[u]; i < end; ++i) {
+                const auto [w, c] = graph_.edges[i];
+                const std::int64_t lower = from + c - x_[w];
+                if (lower >= fall_[w]) {
+                    continue;
+                }
+                if (fall_[w] == 0 && doubted_[w] == 0 &&
+                    ++trusted_lowered_ > most_trusted_lowered_) {
+                    return Outcome::out_of_work;
+                }
+                fall_[w] = lower;
+                if (!tree_.reattach(w, u, i)) {
+                    cycle_ = tree_.cycle_through(w, u, i);
+                    return Outcome::cycle;
+                }
+                work_ += heap_.push(w);
+            }
+        }
+        return Outcome::settled;
+    }
+
+    const std::vector<TailAndEdge>& cycle() const { return cycle_; }
+
+    // The solution found, moved so that its greatest value is 0, as a decision from zeros
+    // leaves its values: 0 or below, starting in 0.
+    LargeVector<std::int64_t> solution() && {
+        LargeVector<std::int64_t> D = std::move(fall_);
+        std::int64_t greatest = std::numeric_limits<std::int64_t>::min();
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            D[v] += x_[v];
+            greatest = std::max(greatest, D[v]);
+        }
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            D[v] -= greatest;
+        }
+        D[0] = 0;
+        return D;
+    }
+
+private:
+    const Adjacency& graph_;
+    const LargeVector<std::int64_t>& x_;
+    const LargeVector<unsigned char>& doubted_;
+    LargeVector<std::int64_t> fall_;
+    BoundHeap heap_;
+    ShortestPathTree tree_;
+    std::int64_t work_ = 0;
+    std::int64_t budget_;
+    // A trusted value lowered is the front of a wave from a value that moved without
+    // breaking a constraint; near a solution there are few of them.
+    std::int64_t trusted_lowered_ = 0;
+    std::int64_t most_trusted_lowered_;
+    std::vector<TailAndEdge> cycle_;
+};
+
+// Both ends of every broken constraint: one of the two values moved, and neither is trusted.
+struct Doubted {
+    LargeVector<unsigned char> marks;
+    std::int64_t count = 0;
+};
+
+Doubted doubted_variables(const Task& task, const StartValues& start) {
+    Doubted doubted{LargeVector<unsigned char>(task.stored_variables() + 1, 0), 0};
+    for (const std::int32_t k : start.broken) {
+        for (const std::int32_t v : {task.constraints()[k].a, task.constraints()[k].b}) {
+            doubted.count += doubted.marks[v] == 0 ? 1 : 0;
+            doubted.marks[v] = 1;
+        }
+    }
+    return doubted;
+}
+
+}  // namespace
+
+std::size_t most_broken_to_start_from(std::size_t M) {
+    return M / 16 + 1;
+}
+
+// A moved value that starts a correction sends it on through every constraint that held
+// with it, a wave down the tight constraints after a lowered one. So the doubted variables
+// start unreached: first the trusted values bound them, from the trusted variables that
+// bound a doubted one, which puts most moved values back where they came from; then any
+// still unreached start from their own values, raised alike until they bound nothing
+// reached. Any finite start gives Bellman-Ford the same decision, and so does changing the
+// start to the bounds reached.
+std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,
+                                             const StartValues& start) {
+    const std::int32_t n = task.stored_variables();
+    if (!within_exact_range(start, n)) {
+        return std::nullopt;
+    }
+    const Doubted found = doubted_variables(task, start);
+    const LargeVector<unsigned char>& doubted = found.marks;
+    Correction correction(graph, start.values, doubted, found.count);
+    for (std::int32_t v = 1; v <= n; ++v) {
+        if (doubted[v] != 0) {
+            correction.leave_unreached(v);
+        }
+    }
+    for (std::int32_t u = 1; u <= n; ++u) {
+        const auto bounds_doubted = [&](const Edge& edge) { return doubted[edge.head] != 0; };
+        if (doubted[u] == 0 &&
+            std::any_of(graph.edges.begin() + graph.first[u],
+                        graph.edges.begin() + graph.first[u + 1], bounds_doubted)) {
+            correction.start_at(u);
+        }
+    }
+    auto outcome = correction.go_on();
+    if (outcome == Correction::Outcome::settled) {
+        const std::int64_t rise = correction.rise_to_hold();
+        for (std::int32_t v = 1; v <= n; ++v) {
+            if (correction.unreached_at(v)) {
+                correction.start_at(v, rise);
+            }
+        }
+        outcome = correction.go_on();
+    }
+    switch (outcome) {
+        case Correction::Outcome::settled:
+            return Feasibility{{}, std::move(correction).solution()};
+        case Correction::Outcome::cycle:
+            return Feasibility{cycle_constraints(task, graph, correction.cycle()), {}};
+        case Correction::Outcome::out_of_work:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace dovu

@@ -1,0 +1,178 @@
+// The decision from an answer's values: whatever the start, the decision of plain
+// Bellman-Ford with a witness that holds; from a near start, settled by the correction.
+
+#include "warm_start.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+#include "adjacency.hpp"
+#include "benchmark_families.hpp"
+#include "feasibility.hpp"
+#include "oracle/plain_bellman_ford.hpp"
+#include "witness_check.hpp"
+
+namespace dovu {
+namespace {
+
+constexpr std::int64_t int64_min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t int64_max = std::numeric_limits<std::int64_t>::max();
+
+// The values by stored variable, with every constraint they break, as the judge keeps them.
+StartValues start_of(const Task& task, const std::vector<std::int64_t>& by_stored) {
+    StartValues start{LargeVector<std::int64_t>(by_stored.begin(), by_stored.end()), {}};
+    for (std::size_t k = 0; k < task.M(); ++k) {
+        const auto& [a, b, c] = task.constraints()[k];
+        std::int64_t difference = 0;
+        const bool beyond = __builtin_sub_overflow(by_stored[a], by_stored[b], &difference);
+        if (beyond ? by_stored[a] > by_stored[b] : difference > c) {
+            start.broken.push_back(static_cast<std::int32_t>(k));
+        }
+    }
+    return start;
+}
+
+std::vector<std::int64_t> solution_by_stored(const Task& task) {
+    const Feasibility decided = decide_feasibility(task);
+    return {decided.D.begin(), decided.D.end()};
+}
+
+// Up to 9 variables and 18 constraints, bounds small or over all 32 bits.
+Task random_small_task(std::mt19937& random, int round) {
+    const auto N = std::uniform_int_distribution<std::int32_t>(1, 9)(random);
+    const auto M = std::uniform_int_distribution<int>(1, 18)(random);
+    const bool wide = round % 4 == 0;
+    std::uniform_int_distribution<std::int32_t> variable(1, N);
+    std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
+                                                      wide ? 2147483647 : 6);
+    std::vector<Constraint> E;
+    for (int k = 0; k < M; ++k) {
+        E.push_back({variable(random), variable(random), bound(random)});
+    }
+    return Task(N, {E.begin(), E.end()});
+}
+
+// Starts of every kind: near a solution, anywhere, and at or beyond what 64 bits keep exact.
+std::vector<std::int64_t> any_start(const Task& task, std::mt19937& random, int kind) {
+    const auto n = static_cast<std::size_t>(task.stored_variables()) + 1;
+    std::vector<std::int64_t> values(n, 0);
+    const std::int64_t extremes[] = {int64_min,
+                                     int64_max,
+                                     -(std::int64_t{1} << 60),
+                                     std::int64_t{1} << 60,
+                                     (std::int64_t{1} << 60) + 1,
+                                     -(std::int64_t{1} << 60) - 1};
+    std::uniform_int_distribution<std::size_t> place(1, n - 1);
+    switch (kind % 4) {
+        case 0:  // a solution with a few values moved, when there is one
+            if (oracle::plain_bellman_ford_solvable(task)) {
+                values = solution_by_stored(task);
+            }
+            for (int moved = 0; moved < 1 + kind % 3; ++moved) {
+                values[place(random)] += std::uniform_int_distribution<int>(-20, 20)(random);
+            }
+            break;
+        case 1:  // small values anywhere
+            for (auto& x : values) {
+                x = std::uniform_int_distribution<int>(-30, 30)(random);
+            }
+            break;
+        case 2:  // wide values anywhere
+            for (auto& x : values) {
+                x = std::uniform_int_distribution<std::int64_t>(-(std::int64_t{1} << 60),
+                                                                std::int64_t{1} << 60)(random);
+            }
+            break;
+        default:  // one value at an extreme
+            values[place(random)] = extremes[random() % std::size(extremes)];
+            break;
+    }
+    return values;
+}
+
+TEST(WarmStart, DecidesAsPlainBellmanFordFromAnyStart) {
+    std::mt19937 random(20270104);
+    int corrected = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Task task = random_small_task(random, round);
+        const StartValues start = start_of(task, any_start(task, random, round));
+        if (start.broken.empty()) {
+            continue;
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool solvable = oracle::plain_bellman_ford_solvable(task);
+        const std::optional<Feasibility> settled =
+            settle_from_start(task, adjacency_of(task), start);
+        if (settled) {
+            ++corrected;
+            ASSERT_EQ(settled->solvable(), solvable);
+            ASSERT_EQ(oracle::witness_fault(task, *settled), "");
+        }
+        const Feasibility decided = decide_feasibility(task, start);
+        ASSERT_EQ(decided.solvable(), solvable);
+        ASSERT_EQ(oracle::witness_fault(task, decided), "");
+    }
+    // The comparison means something only if the correction itself decides most of them.
+    EXPECT_GT(corrected, 10000);
+}
+
+// Beyond 2^60 a start could carry a bound past 64 bits; it is not taken.
+TEST(WarmStart, LeavesAStartBeyondExactRangeToTheDecisionFromZeros) {
+    const std::vector<Constraint> E{{1, 2, -5}, {2, 3, -5}, {3, 1, 11}};
+    const Task task(3, {E.begin(), E.end()});
+    for (const std::int64_t far : {int64_min, int64_max, (std::int64_t{1} << 60) + 1}) {
+        const StartValues start = start_of(task, {0, far, 0, 0});
+        ASSERT_FALSE(start.broken.empty());
+        EXPECT_FALSE(settle_from_start(task, adjacency_of(task), start)) << far;
+        EXPECT_TRUE(decide_feasibility(task, start).solvable()) << far;
+    }
+    const StartValues edge = start_of(task, {0, std::int64_t{1} << 60, 0, 0});
+    const std::optional<Feasibility> settled = settle_from_start(task, adjacency_of(task), edge);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(oracle::witness_fault(task, *settled), "");
+}
+
+// The answers judges meet most: a solution with one value or one in a hundred moved
+// anywhere in its range. The correction settles them itself, on every solvable family, and
+// finds the cycle of a family without a solution from all zeros where it is near them.
+TEST(WarmStart, SettlesNearStartsOnTheBenchmarkFamilies) {
+    std::mt19937 random(7);
+    for (const generate::Family family : generate::all_families) {
+        const generate::GeneratedTask generated = generate::benchmark_task(family, 3000, 12000, 1);
+        const Task& task = generated.task;
+        SCOPED_TRACE(std::string(generate::family_name(family)));
+        if (!generated.answer) {
+            const StartValues zeros =
+                start_of(task, std::vector<std::int64_t>(task.stored_variables() + 1, 0));
+            const Feasibility decided = decide_feasibility(task, zeros);
+            EXPECT_FALSE(decided.solvable());
+            EXPECT_EQ(oracle::witness_fault(task, decided), "");
+            continue;
+        }
+        const std::vector<std::int64_t> solution = solution_by_stored(task);
+        const auto [least, greatest] = std::minmax_element(solution.begin() + 1, solution.end());
+        std::uniform_int_distribution<std::int64_t> anywhere(*least, *greatest);
+        std::uniform_int_distribution<std::size_t> place(1, solution.size() - 1);
+        for (const int moved : {1, 30}) {
+            std::vector<std::int64_t> values = solution;
+            for (int k = 0; k < moved; ++k) {
+                values[place(random)] = anywhere(random);
+            }
+            const StartValues start = start_of(task, values);
+            if (start.broken.empty()) {
+                continue;
+            }
+            const Feasibility decided = decide_feasibility(task, start);
+            EXPECT_TRUE(decided.solvable()) << moved << " moved";
+            EXPECT_EQ(oracle::witness_fault(task, decided), "") << moved << " moved";
+            if (moved == 1) {
+                EXPECT_TRUE(settle_from_start(task, adjacency_of(task), start)) << "one moved";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dovu
