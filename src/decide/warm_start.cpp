@@ -10,10 +10,10 @@
 namespace dovu {
 namespace {
 
-// Start values within this keep every bound and sum exact: a bound is a start value, raised
-// by rise_to_hold to at most 2^60 + 2^31, followed by a tree path of fewer than 2^31 edges,
-// each at least -2^31, so bounds and falls stay within 2^62 + 2^61 and a reduced length
-// c + x[u] - x[w] within 2^61 + 2^31.
+// Start values within this keep every bound and sum exact: a bound is a start value, or one
+// that rise_to_hold made a reached bound less a length, followed by a tree path of fewer
+// than 2^31 edges of at most 2^31 each, so bounds, falls and their sums with one length
+// stay within 2^62 + 2^61 + 2^32.
 constexpr std::int64_t farthest_start = std::int64_t{1} << 60;
 
 // The fall of a variable that no trusted start reaches yet.
