@@ -333,7 +333,7 @@ KIND_TEXT = {"solution": "a solution, which settles the task",
              "1% changed": "a solution with 1% of its values changed",
              "N zeros": "N zeros where NO SOLUTION is due"}
 KIND_COLOUR = {"solution": "tab:blue", "NO SOLUTION": "tab:purple", "one changed": "tab:orange",
-               "1% changed": "tab:red", "N zeros": "tab:brown"}
+               "1% changed": "tab:olive", "N zeros": "tab:brown"}
 
 
 def ratio_text(ratio, text=lambda v: f"{v:.2f}"):
@@ -622,9 +622,23 @@ def plot_families(rows, size, limit, path):
                    f"{limit:.0f} s)", fontsize=9)
     axes.grid(axis="x", linewidth=0.3, alpha=0.5)
     # Beside the axes, where it covers neither bars nor labels.
-    axes.legend(fontsize=7, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
+    handles, names = axes.get_legend_handles_labels()
+    order = list(KIND_TEXT.values()) + ["FIFO reference"]
+    pairs = sorted(zip(handles, names), key=lambda pair: order.index(pair[1]))
+    axes.legend([handle for handle, _ in pairs], [name for _, name in pairs], fontsize=7,
+                loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     figure.savefig(path, dpi=110, bbox_inches="tight")
     pyplot.close(figure)
+
+
+def plain_ticks(bar, norm):
+    """Ticks at round ratios, written as plain numbers, on a colour bar of a log scale."""
+    ticks = [t * 10**e for e in range(-1, 5) for t in (1, 1.5, 2, 3, 5, 7)
+             if norm.vmin <= t * 10**e <= norm.vmax]
+    import matplotlib.ticker
+
+    bar.ax.yaxis.set_minor_locator(matplotlib.ticker.NullLocator())
+    bar.set_ticks(ticks, labels=[f"{t:g}" for t in ticks], fontsize=7)
 
 
 def plot_overview(rows, limit, path):
@@ -696,6 +710,7 @@ def plot_overview(rows, limit, path):
         if reference:
             bar = figure.colorbar(image, ax=axes, shrink=0.6, pad=0.02)
             bar.set_label("reference / checker (red: the reference is faster)", fontsize=7)
+            plain_ticks(bar, lead_norm)
         else:
             checker_axes.append(axes)
         axes.set_xticks(range(len(sizes)),
@@ -705,6 +720,7 @@ def plot_overview(rows, limit, path):
     scale = matplotlib.cm.ScalarMappable(norm=over_norm, cmap="Oranges")
     bar = figure.colorbar(scale, ax=checker_axes, shrink=0.6, pad=0.02)
     bar.set_label("checker / floor", fontsize=7)
+    plain_ticks(bar, over_norm)
     all_axes[0][0].set_yticks(range(len(families)), families, fontsize=8)
     figure.suptitle("Heat map of every family and size (≈: the turns fall on both sides of 1)",
                     fontsize=9)
