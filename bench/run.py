@@ -743,7 +743,8 @@ def git(*arguments):
 
 
 def header_line(build, page, plot_folder):
-    """The command, the date, the commit, the compiler and the CPU model."""
+    """The command, the date, the commit, the compiler, the CPU model and the one CPU the
+    run was pinned to, if it was."""
     command = shlex.join(["python3", "bench/run.py", *sys.argv[1:]])
     date = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     commit = git("rev-parse", "--short", "HEAD")
@@ -773,8 +774,11 @@ def header_line(build, page, plot_folder):
             if line.startswith("model name"):
                 cpu = line.split(":", 1)[1].strip()
                 break
+    cpus = sorted(os.sched_getaffinity(0))
+    # Every program runs on the CPUs the runner was given, say by taskset.
+    pinned = f", all on CPU {cpus[0]}" if len(cpus) == 1 else ""
     return (f"`{command}`, {date}, commit {commit}, {compiler} ({build_type}), "
-            f"{cpu} ({os.cpu_count()} CPUs)")
+            f"{cpu} ({os.cpu_count()} CPUs{pinned})")
 
 
 PAGE = """# Benchmarks
