@@ -100,6 +100,8 @@ TEST(TestFamilies, GiveTheSameTestsOnEveryMachine) {
         {"grid-negative-cycle", 0xa1294232eca42cf8},
         {"chain-renumbered", 0x476c8edca77edb08},
         {"chain-renumbered-negative-cycle", 0xdfe51ea739fa775a},
+        {"chain-both-signs", 0x2362baac7cedceef},
+        {"chain-both-signs-negative-cycle", 0xb90882cc3178f2b7},
         {"long-hard-grid", 0xf9916ff365db95f2},
         {"long-hard-grid-negative-cycle", 0x1f646a9caa1efcc5},
         {"long-hard-grid-one-component", 0xc409fced5853ea61},

@@ -144,6 +144,28 @@ GeneratedTask chain(std::int32_t N, std::int64_t M, std::uint64_t seed, bool clo
     return builder.finish(std::move(E), !closed);
 }
 
+// The chain's constraints are kept whatever M, the loose pairs fill up the rest.
+GeneratedTask chain_both_signs(std::int32_t N, std::int64_t M, std::uint64_t seed, bool closed) {
+    Builder builder(N, seed);
+    auto& p = builder.potentials();
+    for (std::int32_t k = 2; k <= N; ++k) {
+        p[k] = p[k - 1] + builder.uniform(-1000, 1000);
+    }
+    std::vector<Constraint> chain;
+    for (std::int32_t k = 1; k < N; ++k) {
+        chain.push_back(builder.satisfied(k, k + 1, true));
+    }
+    if (closed) {
+        chain.push_back(builder.satisfied(N, 1, true));
+        --chain.back().c;
+    }
+    std::vector<Constraint> loose;
+    while (static_cast<std::int64_t>(loose.size() + chain.size()) < M) {
+        loose.push_back(builder.random_pair(false));
+    }
+    return builder.finish(scrambled(builder, std::move(loose), M, chain), !closed);
+}
+
 // Potentials up to 10^9 apart, drawn independently for every variable.
 void draw_random_potentials(Builder& builder) {
     auto& p = builder.potentials();
@@ -644,6 +666,10 @@ std::string_view family_name(Family family) {
             return "chain-renumbered";
         case Family::chain_renumbered_negative_cycle:
             return "chain-renumbered-negative-cycle";
+        case Family::chain_both_signs:
+            return "chain-both-signs";
+        case Family::chain_both_signs_negative_cycle:
+            return "chain-both-signs-negative-cycle";
         case Family::long_hard_grid:
             return "long-hard-grid";
         case Family::long_hard_grid_negative_cycle:
@@ -703,6 +729,10 @@ GeneratedTask benchmark_task(Family family, std::int32_t N, std::int64_t M, std:
             return chain(N, M, seed, false, true);
         case Family::chain_renumbered_negative_cycle:
             return chain(N, M, seed, true, true);
+        case Family::chain_both_signs:
+            return chain_both_signs(N, M, seed, false);
+        case Family::chain_both_signs_negative_cycle:
+            return chain_both_signs(N, M, seed, true);
         case Family::random:
             return random(N, M, seed, false);
         case Family::random_negative_cycle:

@@ -24,6 +24,11 @@ enum class Family {
     // do not follow them either.
     chain_renumbered,
     chain_renumbered_negative_cycle,
+    // A chain through every variable with lengths from -1000 to 1000, so that its solution
+    // rises and falls along it, and loose random pairs; numbered at random, listed in random
+    // order.
+    chain_both_signs,
+    chain_both_signs_negative_cycle,  // the same chain closed into a cycle of total -1
     // The families below are built against the fallback after the sweeps give up: their
     // variables are numbered at random and their constraints listed in random order.
     // Columns of 32 variables joined by small positive lengths, each column bounding the
@@ -80,6 +85,8 @@ inline constexpr Family all_families[] = {
     Family::grid_negative_cycle,
     Family::chain_renumbered,
     Family::chain_renumbered_negative_cycle,
+    Family::chain_both_signs,
+    Family::chain_both_signs_negative_cycle,
     Family::long_hard_grid,
     Family::long_hard_grid_negative_cycle,
     Family::long_hard_grid_one_component,

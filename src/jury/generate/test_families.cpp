@@ -45,6 +45,11 @@ std::vector<TestFamily> benchmark_test_families() {
             "benchmark (wide bounds): the chain with its variables numbered at random"),
         benchmark_family<Family::chain_renumbered_negative_cycle>(
             "benchmark (wide bounds): the closed chain with its variables numbered at random"),
+        benchmark_family<Family::chain_both_signs>(
+            "benchmark (wide bounds): a chain through every variable with lengths from -1000 to "
+            "1000, loose random pairs, numbered and listed at random"),
+        benchmark_family<Family::chain_both_signs_negative_cycle>(
+            "benchmark (wide bounds): the chain of both signs closed into a cycle of total -1"),
         benchmark_family<Family::long_hard_grid>(
             "benchmark (wide bounds): N/32 columns of 32, small positive lengths within a "
             "column, large negative ones from each column to the next"),
