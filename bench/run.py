@@ -480,6 +480,11 @@ def noise_text(group):
     return f"{statistics.median(spreads):.2f}" if spreads else "-"
 
 
+def median_text(ratio, text):
+    """A ratio's median alone, marked as ratio_text marks it."""
+    return ("> " if ratio.at_least else "≈ " if ratio.noise() else "") + text(ratio.median)
+
+
 def summary_lines(rows, limit):
     """Per size and kind of answer, the least and greatest checker / floor and
     reference / checker."""
@@ -490,12 +495,12 @@ def summary_lines(rows, limit):
             if not group:
                 continue
             floor_span = span(group, lambda row: row.over_floor(limit).median,
-                              lambda row: f"{row.over_floor(limit).median:.2f}")
+                              lambda row: median_text(row.over_floor(limit),
+                                                      lambda v: f"{v:.2f}"))
             known = [row for row in group if row.reference_lead(limit) is not None]
             lead_span = "-" if not known else span(
                 known, lambda row: row.reference_lead(limit).median,
-                lambda row: speedup_text(row.reference_lead(limit).median,
-                                         row.reference_lead(limit).at_least))
+                lambda row: median_text(row.reference_lead(limit), times_text))
             lines.append(f"- {group[0].sizes()}, {KIND_TEXT[kind]}: checker / floor "
                          f"{floor_span}; reference / checker {lead_span}.")
     return lines
@@ -856,7 +861,8 @@ over the families at each size, shows how much one program moves by itself there
 
 ## Summary
 
-The least and greatest ratios for each size and kind of answer (medians of the turns):
+The least and greatest ratios for each size and kind of answer (medians of the turns, `≈`
+where they fall on both sides of 1):
 
 {summary}
 
