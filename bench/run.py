@@ -676,7 +676,7 @@ def plot_overview(rows, limit, path):
     panels.append((f"reference / checker,\n{title[reference_slot]}", reference_slot,
                    lambda row: row.reference_lead(limit)))
     figure, all_axes = pyplot.subplots(
-        1, len(panels), figsize=(3.2 + 1.05 * len(sizes) * len(panels),
+        1, len(panels), figsize=(3.2 + max(2.2, 1.05 * len(sizes)) * len(panels),
                                  2.2 + 0.3 * len(families)), sharey=True, squeeze=False,
         layout="constrained")
     # One scale for every panel of cost over the floor, so that the answers compare by colour.
@@ -699,12 +699,13 @@ def plot_overview(rows, limit, path):
                 grid[i][j] = ratio.median
                 loss = reference and ratio.median < 1
                 if loss:
-                    # A loss stands out; one within the noise is hatched and marked ≈.
+                    # A loss stands out; one within the noise is pale, hatched and marked ≈.
                     axes.add_patch(matplotlib.patches.Rectangle(
-                        (j - 0.5, i - 0.5), 1, 1, facecolor="crimson",
-                        hatch="///" if ratio.noise() else None, edgecolor="white",
+                        (j - 0.5, i - 0.5), 1, 1,
+                        facecolor="mistyrose" if ratio.noise() else "crimson",
+                        hatch="///" if ratio.noise() else None, edgecolor="lightcoral",
                         linewidth=0, zorder=2))
-                dark = loss or norm(ratio.median) > 0.6
+                dark = (loss and not ratio.noise()) or (not loss and norm(ratio.median) > 0.6)
                 label = (">" if ratio.at_least else "≈" if ratio.noise() else "") + \
                     f"{ratio.median:.3g}"
                 axes.text(j, i, label, ha="center", va="center", fontsize=7, zorder=3,
@@ -714,7 +715,7 @@ def plot_overview(rows, limit, path):
         image = axes.imshow(grid, cmap=colours, norm=norm, aspect="auto")
         if reference:
             bar = figure.colorbar(image, ax=axes, shrink=0.6, pad=0.02)
-            bar.set_label("reference / checker (red: the reference is faster)", fontsize=7)
+            bar.set_label("reference / checker", fontsize=7)
             plain_ticks(bar, lead_norm)
         else:
             checker_axes.append(axes)
@@ -727,8 +728,8 @@ def plot_overview(rows, limit, path):
     bar.set_label("checker / floor", fontsize=7)
     plain_ticks(bar, over_norm)
     all_axes[0][0].set_yticks(range(len(families)), families, fontsize=8)
-    figure.suptitle("Heat map of every family and size (≈: the turns fall on both sides of 1)",
-                    fontsize=9)
+    figure.suptitle("Heat map of every family and size (≈: the turns fall on both sides of 1; "
+                    "red: the reference is faster in every turn, pale red: in some)", fontsize=9)
     figure.savefig(path, dpi=110)
     pyplot.close(figure)
 
@@ -887,14 +888,14 @@ to the greatest: the checker on each answer, and the FIFO reference beside them.
 Where `checker / floor` is below 1 beyond the noise, the checker's reader does what the
 floor's plain loop does not. It parses the digits of a number eight at a time, where the floor
 takes them one by one, each step waiting for the one before. It places the constraint table,
-12 bytes a constraint, on transparent huge pages where the system offers them, one page fault
-for 2 MiB, where the floor's array of the same size takes one for every 4 KiB. And it reads
-each file through one small buffer that it fills again and again, where the floor maps the
-file whole, so that the file's pages never count towards the checker's peak memory. The more
-digits a task's numbers have, the more the first of these saves, and the larger the task, the
-more the second: it shows most on the families whose lengths lie near -2^31 and 2^31, whose
-every bound has ten digits. The floor stays the plainest reading, a bound on what reading
-costs with plain means rather than on every reader.
+12 bytes a constraint, on transparent huge pages where the system gives them on request, one
+page fault for 2 MiB where the floor's array of the same size takes one for every 4 KiB (this
+machine's setting is `{huge_pages}`; under `always` the floor's array gets them too). And it
+reads each file through one small buffer that it fills again and again, where the floor maps
+the file whole, so that the file's pages never count towards the checker's peak memory. The
+first saves more the more digits a task's numbers have, and most of the families here have
+bounds of up to about 10^9; the second saves more the larger the task. The floor stays the plainest
+reading, a bound on what reading costs with plain means rather than on every reader.
 
 ## Reading the results
 
@@ -966,6 +967,16 @@ def turns_text(rows):
                      for size, count in turns.items())
 
 
+def huge_page_setting():
+    """The system's transparent huge page mode, the bracketed word of its setting."""
+    try:
+        with open("/sys/kernel/mm/transparent_hugepage/enabled") as setting:
+            found = re.search(r"\[(\w+)\]", setting.read())
+    except OSError:
+        found = None
+    return found.group(1) if found else "unknown"
+
+
 def page_text(args, rows, compared, baseline_kib, plots, compile_lines, descriptions, page,
               plot_folder, seconds):
     tables = []
@@ -980,6 +991,7 @@ def page_text(args, rows, compared, baseline_kib, plots, compile_lines, descript
     folder = os.path.relpath(plot_folder, os.path.dirname(os.path.abspath(page)))
     plot_lines = [f"![{title}]({folder}/{name})" for title, name in plots]
     return PAGE.format(header=header_line(args.build, page, plot_folder), limit=args.limit,
+                       huge_pages=huge_page_setting(),
                        duration=duration_text(seconds), baseline=baseline_kib / 1024,
                        headline="\n".join(headline_lines(compared, args.limit)),
                        turns=turns_text(rows),
