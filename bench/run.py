@@ -827,10 +827,10 @@ greatest turn in brackets. The turns at each size: {turns}.
 
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables),
-each one figure: the mean of as many runs as fit in 200 ms, at least one. `> {limit:.0f} s`
-marks a program stopped at the limit (`--limit`, seconds a run), and a lead over it, `> Nx`,
-is the least it can be; a program whose runs have taken that long in all is not run again
-for that row. Peak memory is the checker's; the budget is 32 bytes a constraint and 48 a
+each one figure: the mean of as many runs as fit in 200 ms, at least one and at most 1000.
+`> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run), and a lead
+over it, `> Nx`, is the least it can be; a program whose runs have taken that long in all is
+not run again for that row. Peak memory is the checker's; the budget is 32 bytes a constraint and 48 a
 variable over the checker's peak on a trivial task ({baseline:.1f} MiB in this run).
 
 The answers, and the kinds of them:
@@ -900,8 +900,9 @@ reading, a bound on what reading costs with plain means rather than on every rea
 ## Reading the results
 
 A solution settles the task, so the checker then spends little beyond its reading; where
-it must decide, the rest is the decision. At the contest size the whole run takes a
-few milliseconds, and starting the process and the search's fixed costs weigh most.
+it must decide, the rest is the decision. At the contest size a whole run is short (see
+[the headline](#at-a-glance)), and starting the process and the search's fixed costs weigh
+most.
 
 The reference is at its best where FIFO order suits the task (tasks without cycles,
 zero-length cycles) and falls far behind where it carries a bound down a chain one queue
@@ -918,8 +919,8 @@ while its paths of parents stay shallow. On the chains numbered at random the sw
 number order give up and the passes by component decide.
 
 Plain Bellman-Ford with early stop beats the feasibility test where a few passes in table
-order settle everything, as on the random feasible families and the tasks without cycles;
-everywhere else it runs all N - 1 passes.
+order settle everything, as on the random feasible families; where they do not, it runs up
+to N - 1 passes.
 
 How the checker decides, stage by stage: [decision.md](decision.md).
 
