@@ -480,6 +480,11 @@ def noise_text(group):
     return f"{statistics.median(spreads):.2f}" if spreads else "-"
 
 
+def median_text(ratio, text):
+    """A ratio's median alone, marked as ratio_text marks it."""
+    return ("> " if ratio.at_least else "≈ " if ratio.noise() else "") + text(ratio.median)
+
+
 def summary_lines(rows, limit):
     """Per size and kind of answer, the least and greatest checker / floor and
     reference / checker."""
@@ -490,12 +495,12 @@ def summary_lines(rows, limit):
             if not group:
                 continue
             floor_span = span(group, lambda row: row.over_floor(limit).median,
-                              lambda row: f"{row.over_floor(limit).median:.2f}")
+                              lambda row: median_text(row.over_floor(limit),
+                                                      lambda v: f"{v:.2f}"))
             known = [row for row in group if row.reference_lead(limit) is not None]
             lead_span = "-" if not known else span(
                 known, lambda row: row.reference_lead(limit).median,
-                lambda row: speedup_text(row.reference_lead(limit).median,
-                                         row.reference_lead(limit).at_least))
+                lambda row: median_text(row.reference_lead(limit), times_text))
             lines.append(f"- {group[0].sizes()}, {KIND_TEXT[kind]}: checker / floor "
                          f"{floor_span}; reference / checker {lead_span}.")
     return lines
@@ -671,7 +676,7 @@ def plot_overview(rows, limit, path):
     panels.append((f"reference / checker,\n{title[reference_slot]}", reference_slot,
                    lambda row: row.reference_lead(limit)))
     figure, all_axes = pyplot.subplots(
-        1, len(panels), figsize=(3.2 + 1.05 * len(sizes) * len(panels),
+        1, len(panels), figsize=(3.2 + max(2.2, 1.05 * len(sizes)) * len(panels),
                                  2.2 + 0.3 * len(families)), sharey=True, squeeze=False,
         layout="constrained")
     # One scale for every panel of cost over the floor, so that the answers compare by colour.
@@ -694,12 +699,13 @@ def plot_overview(rows, limit, path):
                 grid[i][j] = ratio.median
                 loss = reference and ratio.median < 1
                 if loss:
-                    # A loss stands out; one within the noise is hatched and marked ≈.
+                    # A loss stands out; one within the noise is pale, hatched and marked ≈.
                     axes.add_patch(matplotlib.patches.Rectangle(
-                        (j - 0.5, i - 0.5), 1, 1, facecolor="crimson",
-                        hatch="///" if ratio.noise() else None, edgecolor="white",
+                        (j - 0.5, i - 0.5), 1, 1,
+                        facecolor="mistyrose" if ratio.noise() else "crimson",
+                        hatch="///" if ratio.noise() else None, edgecolor="lightcoral",
                         linewidth=0, zorder=2))
-                dark = loss or norm(ratio.median) > 0.6
+                dark = (loss and not ratio.noise()) or (not loss and norm(ratio.median) > 0.6)
                 label = (">" if ratio.at_least else "≈" if ratio.noise() else "") + \
                     f"{ratio.median:.3g}"
                 axes.text(j, i, label, ha="center", va="center", fontsize=7, zorder=3,
@@ -709,7 +715,7 @@ def plot_overview(rows, limit, path):
         image = axes.imshow(grid, cmap=colours, norm=norm, aspect="auto")
         if reference:
             bar = figure.colorbar(image, ax=axes, shrink=0.6, pad=0.02)
-            bar.set_label("reference / checker (red: the reference is faster)", fontsize=7)
+            bar.set_label("reference / checker", fontsize=7)
             plain_ticks(bar, lead_norm)
         else:
             checker_axes.append(axes)
@@ -722,8 +728,8 @@ def plot_overview(rows, limit, path):
     bar.set_label("checker / floor", fontsize=7)
     plain_ticks(bar, over_norm)
     all_axes[0][0].set_yticks(range(len(families)), families, fontsize=8)
-    figure.suptitle("Heat map of every family and size (≈: the turns fall on both sides of 1)",
-                    fontsize=9)
+    figure.suptitle("Heat map of every family and size (≈: the turns fall on both sides of 1; "
+                    "red: the reference is faster in every turn, pale red: in some)", fontsize=9)
     figure.savefig(path, dpi=110)
     pyplot.close(figure)
 
@@ -821,10 +827,10 @@ greatest turn in brackets. The turns at each size: {turns}.
 
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables),
-each one figure: the mean of as many runs as fit in 200 ms, at least one. `> {limit:.0f} s`
-marks a program stopped at the limit (`--limit`, seconds a run), and a lead over it, `> Nx`,
-is the least it can be; a program whose runs have taken that long in all is not run again
-for that row. Peak memory is the checker's; the budget is 32 bytes a constraint and 48 a
+each one figure: the mean of as many runs as fit in 200 ms, at least one and at most 1000.
+`> {limit:.0f} s` marks a program stopped at the limit (`--limit`, seconds a run), and a lead
+over it, `> Nx`, is the least it can be; a program whose runs have taken that long in all is
+not run again for that row. Peak memory is the checker's; the budget is 32 bytes a constraint and 48 a
 variable over the checker's peak on a trivial task ({baseline:.1f} MiB in this run).
 
 The answers, and the kinds of them:
@@ -856,7 +862,8 @@ over the families at each size, shows how much one program moves by itself there
 
 ## Summary
 
-The least and greatest ratios for each size and kind of answer (medians of the turns):
+The least and greatest ratios for each size and kind of answer (medians of the turns, `≈`
+where they fall on both sides of 1):
 
 {summary}
 
@@ -881,20 +888,21 @@ to the greatest: the checker on each answer, and the FIFO reference beside them.
 Where `checker / floor` is below 1 beyond the noise, the checker's reader does what the
 floor's plain loop does not. It parses the digits of a number eight at a time, where the floor
 takes them one by one, each step waiting for the one before. It places the constraint table,
-12 bytes a constraint, on transparent huge pages where the system offers them, one page fault
-for 2 MiB, where the floor's array of the same size takes one for every 4 KiB. And it reads
-each file through one small buffer that it fills again and again, where the floor maps the
-file whole, so that the file's pages never count towards the checker's peak memory. The more
-digits a task's numbers have, the more the first of these saves, and the larger the task, the
-more the second: it shows most on the families whose lengths lie near -2^31 and 2^31, whose
-every bound has ten digits. The floor stays the plainest reading, a bound on what reading
-costs with plain means rather than on every reader.
+12 bytes a constraint, on transparent huge pages where the system gives them on request, one
+page fault for 2 MiB where the floor's array of the same size takes one for every 4 KiB (this
+machine's setting is `{huge_pages}`; under `always` the floor's array gets them too). And it
+reads each file through one small buffer that it fills again and again, where the floor maps
+the file whole, so that the file's pages never count towards the checker's peak memory. The
+first saves more the more digits a task's numbers have, and most of the families here have
+bounds of up to about 10^9; the second saves more the larger the task. The floor stays the plainest
+reading, a bound on what reading costs with plain means rather than on every reader.
 
 ## Reading the results
 
 A solution settles the task, so the checker then spends little beyond its reading; where
-it must decide, the rest is the decision. At the contest size the whole run takes a
-few milliseconds, and starting the process and the search's fixed costs weigh most.
+it must decide, the rest is the decision. At the contest size a whole run is short (see
+[the headline](#at-a-glance)), and starting the process and the search's fixed costs weigh
+most.
 
 The reference is at its best where FIFO order suits the task (tasks without cycles,
 zero-length cycles) and falls far behind where it carries a bound down a chain one queue
@@ -911,8 +919,8 @@ while its paths of parents stay shallow. On the chains numbered at random the sw
 number order give up and the passes by component decide.
 
 Plain Bellman-Ford with early stop beats the feasibility test where a few passes in table
-order settle everything, as on the random feasible families and the tasks without cycles;
-everywhere else it runs all N - 1 passes.
+order settle everything, as on the random feasible families; where they do not, it runs up
+to N - 1 passes.
 
 How the checker decides, stage by stage: [decision.md](decision.md).
 
@@ -960,6 +968,16 @@ def turns_text(rows):
                      for size, count in turns.items())
 
 
+def huge_page_setting():
+    """The system's transparent huge page mode, the bracketed word of its setting."""
+    try:
+        with open("/sys/kernel/mm/transparent_hugepage/enabled") as setting:
+            found = re.search(r"\[(\w+)\]", setting.read())
+    except OSError:
+        found = None
+    return found.group(1) if found else "unknown"
+
+
 def page_text(args, rows, compared, baseline_kib, plots, compile_lines, descriptions, page,
               plot_folder, seconds):
     tables = []
@@ -974,6 +992,7 @@ def page_text(args, rows, compared, baseline_kib, plots, compile_lines, descript
     folder = os.path.relpath(plot_folder, os.path.dirname(os.path.abspath(page)))
     plot_lines = [f"![{title}]({folder}/{name})" for title, name in plots]
     return PAGE.format(header=header_line(args.build, page, plot_folder), limit=args.limit,
+                       huge_pages=huge_page_setting(),
                        duration=duration_text(seconds), baseline=baseline_kib / 1024,
                        headline="\n".join(headline_lines(compared, args.limit)),
                        turns=turns_text(rows),
