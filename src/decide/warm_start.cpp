@@ -79,7 +79,7 @@ public:
         return rise;
     }
 
-    enum class Outcome { settled, cycle, out_of_work };
+    enum class Outcome { settled, cycle, out_of_work, wave };
 
     Outcome go_on() {
         while (!heap_.empty()) {
@@ -102,7 +102,7 @@ public:
                 }
                 if (fall_[w] == 0 && doubted_[w] == 0 &&
                     ++trusted_lowered_ > most_trusted_lowered_) {
-                    return Outcome::out_of_work;
+                    return Outcome::wave;
                 }
                 fall_[w] = lower;
                 if (!tree_.reattach(w, u, i)) {
@@ -155,37 +155,39 @@ struct Doubted {
     std::int64_t count = 0;
 };
 
-Doubted doubted_variables(const Task& task, const StartValues& start) {
-    Doubted doubted{LargeVector<unsigned char>(task.stored_variables() + 1, 0), 0};
+Doubted doubted_variables(const Task& task, const Adjacency& graph, const StartValues& start,
+                          bool with_what_bounds_them) {
+    const std::int32_t n = task.stored_variables();
+    Doubted doubted{LargeVector<unsigned char>(n + 1, 0), 0};
+    const auto doubt = [&doubted](std::int32_t v) {
+        doubted.count += doubted.marks[v] == 0 ? 1 : 0;
+        doubted.marks[v] = 1;
+    };
+    constexpr unsigned char broken_tail = 2;
     for (const std::int32_t k : start.broken) {
-        for (const std::int32_t v : {task.constraints()[k].a, task.constraints()[k].b}) {
-            doubted.count += doubted.marks[v] == 0 ? 1 : 0;
-            doubted.marks[v] = 1;
+        doubt(task.constraints()[k].a);
+        doubt(task.constraints()[k].b);
+        doubted.marks[task.constraints()[k].b] = broken_tail;
+    }
+    // A value moved beside one that moved the same way may break nothing itself, and then
+    // it lowers all after it: with_what_bounds_them doubts what bounds a broken
+    // constraint's b too, at the cost of one more reading of the graph.
+    for (std::int32_t u = 1; with_what_bounds_them && u <= n; ++u) {
+        for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+            if (doubted.marks[graph.edges[i].head] == broken_tail) {
+                doubt(u);
+                break;
+            }
         }
     }
     return doubted;
 }
 
-}  // namespace
-
-std::size_t most_broken_to_start_from(std::size_t M) {
-    return M / 16 + 1;
-}
-
-// A moved value that starts a correction sends it on through every constraint that held
-// with it, a wave down the tight constraints after a lowered one. So the doubted variables
-// start unreached: first the trusted values bound them, from the trusted variables that
-// bound a doubted one, which puts most moved values back where they came from; then any
-// still unreached start from their own values, raised alike until they bound nothing
-// reached. Any finite start gives Bellman-Ford the same decision, and so does changing the
-// start to the bounds reached.
-std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,
-                                             const StartValues& start) {
+// One correction from the start, the doubted variables found as asked.
+Correction::Outcome corrected(const Task& task, const Adjacency& graph, const StartValues& start,
+                              bool with_what_bounds_them, std::optional<Feasibility>& decided) {
     const std::int32_t n = task.stored_variables();
-    if (!within_exact_range(start, n)) {
-        return std::nullopt;
-    }
-    const Doubted found = doubted_variables(task, start);
+    const Doubted found = doubted_variables(task, graph, start, with_what_bounds_them);
     const LargeVector<unsigned char>& doubted = found.marks;
     Correction correction(graph, start.values, doubted, found.count);
     for (std::int32_t v = 1; v <= n; ++v) {
@@ -211,15 +213,39 @@ std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& 
         }
         outcome = correction.go_on();
     }
-    switch (outcome) {
-        case Correction::Outcome::settled:
-            return Feasibility{{}, std::move(correction).solution()};
-        case Correction::Outcome::cycle:
-            return Feasibility{cycle_constraints(task, graph, correction.cycle()), {}};
-        case Correction::Outcome::out_of_work:
-            break;
+    if (outcome == Correction::Outcome::settled) {
+        decided = Feasibility{{}, std::move(correction).solution()};
+    } else if (outcome == Correction::Outcome::cycle) {
+        decided = Feasibility{cycle_constraints(task, graph, correction.cycle()), {}};
     }
-    return std::nullopt;
+    return outcome;
+}
+
+}  // namespace
+
+std::size_t most_broken_to_start_from(std::size_t M) {
+    return M / 16 + 1;
+}
+
+// A moved value that starts a correction sends it on through every constraint that held
+// with it, a wave down the tight constraints after a lowered one. So the doubted variables
+// start unreached: first the trusted values bound them, from the trusted variables that
+// bound a doubted one, which puts most moved values back where they came from; then any
+// still unreached start from their own values, raised alike until they bound nothing
+// reached. Any finite start gives Bellman-Ford the same decision, and so does changing the
+// start to the bounds reached. A wave all the same comes from a moved value that broke
+// nothing, beside one that did: then the correction is made again with what bounds the
+// broken constraints doubted too.
+std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,
+                                             const StartValues& start) {
+    if (!within_exact_range(start, task.stored_variables())) {
+        return std::nullopt;
+    }
+    std::optional<Feasibility> decided;
+    if (corrected(task, graph, start, false, decided) == Correction::Outcome::wave) {
+        corrected(task, graph, start, true, decided);
+    }
+    return decided;
 }
 
 }  // namespace dovu
