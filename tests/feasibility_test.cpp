@@ -13,6 +13,7 @@
 #include "loose_edges.hpp"
 #include "number_order_sweeps.hpp"
 #include "oracle/plain_bellman_ford.hpp"
+#include "random_small_task.hpp"
 #include "topological_passes.hpp"
 #include "witness_check.hpp"
 
@@ -120,17 +121,7 @@ bool floyd_warshall_negative_cycle(const Task& task) {
 
 // Up to 7 variables and 14 constraints; every fourth task has bounds over all 32 bits.
 Task random_small_task(std::mt19937& random, int round) {
-    const auto N = std::uniform_int_distribution<std::int32_t>(1, 7)(random);
-    const auto M = std::uniform_int_distribution<int>(0, 14)(random);
-    const bool wide = round % 4 == 0;
-    std::uniform_int_distribution<std::int32_t> variable(1, N);
-    std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
-                                                      wide ? 2147483647 : 6);
-    std::vector<Constraint> E;
-    for (int k = 0; k < M; ++k) {
-        E.push_back({variable(random), variable(random), bound(random)});
-    }
-    return make_task(N, E);
+    return test_support::random_small_task(random, round % 4 == 0, 7, 0, 14);
 }
 
 TEST(Feasibility, AgreesWithPlainBellmanFordAndFloydWarshallOnRandomSmallTasks) {

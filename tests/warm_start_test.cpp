@@ -12,6 +12,7 @@
 #include "benchmark_families.hpp"
 #include "feasibility.hpp"
 #include "oracle/plain_bellman_ford.hpp"
+#include "random_small_task.hpp"
 #include "witness_check.hpp"
 
 namespace dovu {
@@ -37,21 +38,6 @@ StartValues start_of(const Task& task, const std::vector<std::int64_t>& by_store
 std::vector<std::int64_t> solution_by_stored(const Task& task) {
     const Feasibility decided = decide_feasibility(task);
     return {decided.D.begin(), decided.D.end()};
-}
-
-// Up to 9 variables and 18 constraints, bounds small or over all 32 bits.
-Task random_small_task(std::mt19937& random, int round) {
-    const auto N = std::uniform_int_distribution<std::int32_t>(1, 9)(random);
-    const auto M = std::uniform_int_distribution<int>(1, 18)(random);
-    const bool wide = round % 4 == 0;
-    std::uniform_int_distribution<std::int32_t> variable(1, N);
-    std::uniform_int_distribution<std::int32_t> bound(wide ? -2147483647 - 1 : -6,
-                                                      wide ? 2147483647 : 6);
-    std::vector<Constraint> E;
-    for (int k = 0; k < M; ++k) {
-        E.push_back({variable(random), variable(random), bound(random)});
-    }
-    return Task(N, {E.begin(), E.end()});
 }
 
 // Starts of every kind: near a solution, anywhere, and at or beyond what 64 bits keep exact.
@@ -96,7 +82,7 @@ TEST(WarmStart, DecidesAsPlainBellmanFordFromAnyStart) {
     std::mt19937 random(20270104);
     int corrected = 0;
     for (int round = 0; round < 20000; ++round) {
-        const Task task = random_small_task(random, round);
+        const Task task = test_support::random_small_task(random, round % 4 == 0, 9, 1, 18);
         const StartValues start = start_of(task, any_start(task, random, round));
         if (start.broken.empty()) {
             continue;
