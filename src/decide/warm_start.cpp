@@ -188,6 +188,11 @@ Correction::Outcome corrected(const Task& task, const Adjacency& graph, const St
                               bool with_what_bounds_them, std::optional<Feasibility>& decided) {
     const std::int32_t n = task.stored_variables();
     const Doubted found = doubted_variables(task, graph, start, with_what_bounds_them);
+    // Doubting what bounds a hub would leave little trusted: a wave there is left to the
+    // decision from zeros.
+    if (with_what_bounds_them && found.count > n / 4 + 1) {
+        return Correction::Outcome::wave;
+    }
     const LargeVector<unsigned char>& doubted = found.marks;
     Correction correction(graph, start.values, doubted, found.count);
     for (std::int32_t v = 1; v <= n; ++v) {
