@@ -74,25 +74,36 @@ bool exceeds(std::int64_t value_a, std::int64_t value_b, std::int32_t c) {
     return difference > c;
 }
 
-// The values as a start for the decision: with every constraint they break from `first`,
-// the first, on; nothing when they break too many to be near a solution.
-std::optional<StartValues> start_from(const Task& task, LargeVector<std::int64_t>& values,
-                                      std::size_t first) {
+// The first constraint from `from` on that the values break, or M when none is. The
+// constraints come in order but name values anywhere: the values of the constraint
+// `constraint_lookahead` further on are asked for early.
+std::size_t next_broken(const Task& task, const LargeVector<std::int64_t>& values,
+                        std::size_t from) {
     const auto& constraints = task.constraints();
-    const std::size_t most = most_broken_to_start_from(task.M());
-    std::vector<std::int32_t> broken{static_cast<std::int32_t>(first)};
-    for (std::size_t k = first + 1; k < task.M(); ++k) {
+    for (std::size_t k = from; k < task.M(); ++k) {
         if (k + constraint_lookahead < task.M()) {
             __builtin_prefetch(&values[constraints[k + constraint_lookahead].a]);
             __builtin_prefetch(&values[constraints[k + constraint_lookahead].b]);
         }
         const auto& [a, b, c] = constraints[k];
         if (exceeds(values[a], values[b], c)) {
-            if (broken.size() == most) {
-                return std::nullopt;
-            }
-            broken.push_back(static_cast<std::int32_t>(k));
+            return k;
         }
+    }
+    return task.M();
+}
+
+// The values as a start for the decision: with every constraint they break from `first`,
+// the first, on; nothing when they break too many to be near a solution.
+std::optional<StartValues> start_from(const Task& task, LargeVector<std::int64_t>& values,
+                                      std::size_t first) {
+    const std::size_t most = most_broken_to_start_from(task.M());
+    std::vector<std::int32_t> broken;
+    for (std::size_t k = first; k < task.M(); k = next_broken(task, values, k + 1)) {
+        if (broken.size() == most) {
+            return std::nullopt;
+        }
+        broken.push_back(static_cast<std::int32_t>(k));
     }
     return StartValues{std::move(values), std::move(broken)};
 }
@@ -117,26 +128,18 @@ Verdict values_verdict(const Task& task, TextReader& answer, const ReadingRules&
             judged.first_values.push_back(integer->value);
         }
     }
-    std::int64_t number = 0;
-    // The constraints come in order but name values anywhere: the values of the constraint
-    // `constraint_lookahead` further on are asked for early.
-    const auto& constraints = task.constraints();
-    auto ahead = constraints.begin() + std::min(constraint_lookahead, task.M());
-    for (const auto& [a, b, c] : constraints) {
-        if (ahead != constraints.end()) {
-            __builtin_prefetch(&values[ahead->a]);
-            __builtin_prefetch(&values[ahead->b]);
-            ++ahead;
+    if (const std::size_t k = next_broken(task, values, 0); k < task.M()) {
+        const auto& [a, b, c] = task.constraints()[k];
+        const verdict::ConstraintNotSatisfied broken{static_cast<std::int64_t>(k + 1),
+                                                     task.number_of(a),
+                                                     task.number_of(b),
+                                                     values[a],
+                                                     values[b],
+                                                     c};
+        if (keep_start) {
+            judged.start = start_from(task, values, k);
         }
-        ++number;
-        if (exceeds(values[a], values[b], c)) {
-            const verdict::ConstraintNotSatisfied broken{
-                number, task.number_of(a), task.number_of(b), values[a], values[b], c};
-            if (keep_start) {
-                judged.start = start_from(task, values, static_cast<std::size_t>(number - 1));
-            }
-            return broken;
-        }
+        return broken;
     }
     if (!has_zero) {
         return verdict::NotStartingInZero{};
