@@ -35,6 +35,7 @@ std::int64_t correction_budget(const Adjacency& graph) {
 // fall below its start value. Every variable is taken in order of its fall, least first
 // (Dijkstra), and taken again when it falls after that; a shortest-path tree kept by subtree
 // disassembly catches a negative cycle the moment it forms.
+// The doubted variables start unreached.
 class Correction {
 public:
     Correction(const Adjacency& graph, const LargeVector<std::int64_t>& x,
@@ -46,7 +47,13 @@ public:
           heap_(n(), fall_),
           tree_(n()),
           budget_(correction_budget(graph)),
-          most_trusted_lowered_(doubted_count) {}
+          most_trusted_lowered_(doubted_count) {
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            if (doubted_[v] != 0) {
+                fall_[v] = unreached;
+            }
+        }
+    }
 
     std::int32_t n() const { return static_cast<std::int32_t>(x_.size()) - 1; }
 
@@ -56,7 +63,6 @@ public:
         tree_.hang_from_root(v);
         heap_.push(v);
     }
-    void leave_unreached(std::int32_t v) { fall_[v] = unreached; }
     bool unreached_at(std::int32_t v) const { return fall_[v] == unreached; }
 
     // How far the unreached variables' values must rise together for every constraint from
@@ -195,11 +201,6 @@ Correction::Outcome corrected(const Task& task, const Adjacency& graph, const St
     }
     const LargeVector<unsigned char>& doubted = found.marks;
     Correction correction(graph, start.values, doubted, found.count);
-    for (std::int32_t v = 1; v <= n; ++v) {
-        if (doubted[v] != 0) {
-            correction.leave_unreached(v);
-        }
-    }
     for (std::int32_t u = 1; u <= n; ++u) {
         const auto bounds_doubted = [&](const Edge& edge) { return doubted[edge.head] != 0; };
         if (doubted[u] == 0 &&
