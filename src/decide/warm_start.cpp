@@ -12,8 +12,9 @@ namespace {
 
 // Start values within this keep every bound and sum exact: a bound is a start value, or one
 // that rise_to_hold made a reached bound less a length, followed by a tree path of fewer
-// than 2^31 edges of at most 2^31 each, so bounds, falls and their sums with one length
-// stay within 2^62 + 2^61 + 2^32.
+// than 2^31 edges of at most 2^31 each; a fall is measured from a start value or from such
+// a bound one edge from one. So bounds, falls and their sums with one length stay within
+// 2^62 + 2^61 + 2^33.
 constexpr std::int64_t farthest_start = std::int64_t{1} << 60;
 
 // The fall of a variable that no trusted start reaches yet.
@@ -57,8 +58,41 @@ public:
 
     std::int32_t n() const { return static_cast<std::int32_t>(x_.size()) - 1; }
 
+    // Every constraint between trusted variables holds, so what a trusted variable bounds
+    // before anything falls is only the doubted variables: those bounds are set in one
+    // reading of the graph, and the doubted variables they reach wait to be scanned.
+    void bound_doubted_from_trusted() {
+        for (std::int32_t u = 1; u <= n(); ++u) {
+            for (std::int32_t i = graph_.first[u]; doubted_[u] == 0 && i < graph_.first[u + 1];
+                 ++i) {
+                const auto [w, c] = graph_.edges[i];
+                const std::int64_t lower = x_[u] + c - x_[w];
+                if (doubted_[w] == 0 || lower >= fall_[w]) {
+                    continue;
+                }
+                if (!tree_.contains(u)) {
+                    tree_.hang_from_root(u);
+                }
+                fall_[w] = lower;
+                // A doubted variable has nothing below it yet, so this closes no cycle.
+                tree_.reattach(w, u, i);
+            }
+        }
+        // A doubted start says nothing, so a doubted variable goes on from the least bound
+        // the trusted ones give it instead: then the falls of all are measured from values
+        // that hold with what bounds them, and the least fall first is taken once or
+        // nearly, where falls from the moved values would take them in no useful order.
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            if (doubted_[v] != 0 && !unreached_at(v)) {
+                x_[v] += fall_[v];
+                fall_[v] = 0;
+                heap_.push(v);
+            }
+        }
+    }
+
     // v goes on from its start value raised by `rise`: it is scanned.
-    void start_at(std::int32_t v, std::int64_t rise = 0) {
+    void start_at(std::int32_t v, std::int64_t rise) {
         fall_[v] = rise;
         tree_.hang_from_root(v);
         heap_.push(v);
@@ -141,7 +175,7 @@ public:
 
 private:
     const Adjacency& graph_;
-    const LargeVector<std::int64_t>& x_;
+    LargeVector<std::int64_t> x_;
     const LargeVector<unsigned char>& doubted_;
     LargeVector<std::int64_t> fall_;
     BoundHeap heap_;
@@ -156,10 +190,41 @@ private:
 };
 
 // Both ends of every broken constraint: one of the two values moved, and neither is trusted.
+// The b of each is marked broken_tail.
+constexpr unsigned char broken_tail = 2;
 struct Doubted {
     LargeVector<unsigned char> marks;
     std::int64_t count = 0;
 };
+
+// Doubting what bounds a variable bounded by more than this, a hub, would leave little
+// trusted; so would doubting more than this in all.
+std::int32_t most_bounding_to_doubt(std::int32_t n) {
+    return n / 4 + 1;
+}
+
+// A value moved beside one that moved the same way may break nothing itself, and then it
+// lowers all after it: so what bounds a broken constraint's b is doubted too, unless that
+// is a hub, at the cost of two more readings of the graph.
+void doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
+    const auto n = static_cast<std::int32_t>(graph.first.size()) - 2;
+    LargeVector<std::int32_t> bounding(n + 1, 0);
+    for (const Edge& edge : graph.edges) {
+        bounding[edge.head] += doubted.marks[edge.head] == broken_tail ? 1 : 0;
+    }
+    for (std::int32_t u = 1; u <= n; ++u) {
+        for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
+            const std::int32_t w = graph.edges[i].head;
+            if (doubted.marks[w] == broken_tail && bounding[w] <= most_bounding_to_doubt(n)) {
+                if (doubted.marks[u] == 0) {
+                    doubted.marks[u] = 1;
+                    ++doubted.count;
+                }
+                break;
+            }
+        }
+    }
+}
 
 Doubted doubted_variables(const Task& task, const Adjacency& graph, const StartValues& start,
                           bool with_what_bounds_them) {
@@ -169,22 +234,13 @@ Doubted doubted_variables(const Task& task, const Adjacency& graph, const StartV
         doubted.count += doubted.marks[v] == 0 ? 1 : 0;
         doubted.marks[v] = 1;
     };
-    constexpr unsigned char broken_tail = 2;
     for (const std::int32_t k : start.broken) {
         doubt(task.constraints()[k].a);
         doubt(task.constraints()[k].b);
         doubted.marks[task.constraints()[k].b] = broken_tail;
     }
-    // A value moved beside one that moved the same way may break nothing itself, and then
-    // it lowers all after it: with_what_bounds_them doubts what bounds a broken
-    // constraint's b too, at the cost of one more reading of the graph.
-    for (std::int32_t u = 1; with_what_bounds_them && u <= n; ++u) {
-        for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
-            if (doubted.marks[graph.edges[i].head] == broken_tail) {
-                doubt(u);
-                break;
-            }
-        }
+    if (with_what_bounds_them) {
+        doubt_what_bounds_broken_tails(graph, doubted);
     }
     return doubted;
 }
@@ -194,21 +250,13 @@ Correction::Outcome corrected(const Task& task, const Adjacency& graph, const St
                               bool with_what_bounds_them, std::optional<Feasibility>& decided) {
     const std::int32_t n = task.stored_variables();
     const Doubted found = doubted_variables(task, graph, start, with_what_bounds_them);
-    // Doubting what bounds a hub would leave little trusted: a wave there is left to the
-    // decision from zeros.
-    if (with_what_bounds_them && found.count > n / 4 + 1) {
+    // With little left trusted, a wave is left to the decision from zeros.
+    if (with_what_bounds_them && found.count > most_bounding_to_doubt(n)) {
         return Correction::Outcome::wave;
     }
     const LargeVector<unsigned char>& doubted = found.marks;
     Correction correction(graph, start.values, doubted, found.count);
-    for (std::int32_t u = 1; u <= n; ++u) {
-        const auto bounds_doubted = [&](const Edge& edge) { return doubted[edge.head] != 0; };
-        if (doubted[u] == 0 &&
-            std::any_of(graph.edges.begin() + graph.first[u],
-                        graph.edges.begin() + graph.first[u + 1], bounds_doubted)) {
-            correction.start_at(u);
-        }
-    }
+    correction.bound_doubted_from_trusted();
     auto outcome = correction.go_on();
     if (outcome == Correction::Outcome::settled) {
         const std::int64_t rise = correction.rise_to_hold();
