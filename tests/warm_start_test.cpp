@@ -120,6 +120,32 @@ TEST(WarmStart, LeavesAStartBeyondExactRangeToTheDecisionFromZeros) {
     EXPECT_EQ(oracle::witness_fault(task, *settled), "");
 }
 
+// A chain 1 -> ... -> 10 of tight constraints, a hub 11 bounded by every chain variable and
+// bounding 12..19. Values 2 and 3 moved down together, so 2 breaks nothing and lowers the
+// chain after 3; 12 moved up, so the hub is the b of a broken constraint. Made again with
+// what bounds the broken constraints doubted, the correction must doubt 2, what bounds 3,
+// and keep trusted the chain that bounds the hub, or it doubts too much to go on.
+TEST(WarmStart, CorrectsAWaveWithWhatBoundsAHubKeptTrusted) {
+    std::vector<Constraint> E;
+    for (std::int32_t v = 1; v < 10; ++v) {
+        E.push_back({v + 1, v, 0});
+    }
+    for (std::int32_t v = 1; v <= 10; ++v) {
+        E.push_back({11, v, v == 2 ? 10 : 0});
+    }
+    for (std::int32_t v = 12; v <= 19; ++v) {
+        E.push_back({v, 11, 0});
+    }
+    const Task task(19, {E.begin(), E.end()});
+    std::vector<std::int64_t> values(20, 0);
+    values[task.stored_as(2)] = values[task.stored_as(3)] = -5;
+    values[task.stored_as(12)] = 1;
+    const StartValues start = start_of(task, values);
+    const std::optional<Feasibility> settled = settle_from_start(task, adjacency_of(task), start);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(oracle::witness_fault(task, *settled), "");
+}
+
 // The answers judges meet most: a solution with one value or one in a hundred moved
 // anywhere in its range. The correction settles them itself, on every solvable family, and
 // finds the cycle of a family without a solution from all zeros where it is near them.
@@ -153,9 +179,7 @@ TEST(WarmStart, SettlesNearStartsOnTheBenchmarkFamilies) {
             const Feasibility decided = decide_feasibility(task, start);
             EXPECT_TRUE(decided.solvable()) << moved << " moved";
             EXPECT_EQ(oracle::witness_fault(task, decided), "") << moved << " moved";
-            if (moved == 1) {
-                EXPECT_TRUE(settle_from_start(task, adjacency_of(task), start)) << "one moved";
-            }
+            EXPECT_TRUE(settle_from_start(task, adjacency_of(task), start)) << moved << " moved";
         }
     }
 }
