@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
 
     // Only the root is in the tree.
     explicit ShortestPathTree(std::int32_t n) : nodes_(n + 1, {root, root, -1, out_of_tree}) {
+        nodes_[root].depth = 0;
+    }
+
+    // Only the root in the tree again.
+    void clear() {
+        std::fill(nodes_.begin(), nodes_.end(), Node{root, root, -1, out_of_tree});
         nodes_[root].depth = 0;
     }
 

@@ -12,9 +12,8 @@ namespace {
 
 // Start values within this keep every bound and sum exact: a bound is a start value, or one
 // that rise_to_hold made a reached bound less a length, followed by a tree path of fewer
-// than 2^31 edges of at most 2^31 each; a fall is measured from a start value or from such
-// a bound one edge from one. So bounds, falls and their sums with one length stay within
-// 2^62 + 2^61 + 2^33.
+// than 2^31 edges of at most 2^31 each, so bounds, falls and their sums with one length
+// stay within 2^62 + 2^61 + 2^32.
 constexpr std::int64_t farthest_start = std::int64_t{1} << 60;
 
 // The fall of a variable that no trusted start reaches yet.
@@ -32,6 +31,14 @@ std::int64_t correction_budget(const Adjacency& graph) {
                 static_cast<std::int64_t>(graph.first.size()));
 }
 
+// Both ends of every broken constraint: one of the two values moved, and neither is trusted.
+// The b of each is marked broken_tail.
+constexpr unsigned char broken_tail = 2;
+struct Doubted {
+    LargeVector<unsigned char> marks;
+    std::int64_t count = 0;
+};
+
 // Bellman-Ford over lengths reduced by the start, c + x[b] - x[a], each bound kept as its
 // fall below its start value. Every variable is taken in order of its fall, least first
 // (Dijkstra), and taken again when it falls after that; a shortest-path tree kept by subtree
@@ -39,54 +46,100 @@ std::int64_t correction_budget(const Adjacency& graph) {
 // The doubted variables start unreached.
 class Correction {
 public:
-    Correction(const Adjacency& graph, const LargeVector<std::int64_t>& x,
-               const LargeVector<unsigned char>& doubted, std::int64_t doubted_count)
+    // `doubted` may doubt more between corrections.
+    Correction(const Adjacency& graph, const LargeVector<std::int64_t>& start,
+               const Doubted& doubted)
         : graph_(graph),
-          x_(x),
+          start_(start),
           doubted_(doubted),
-          fall_(x.size(), 0),
+          x_(start),
+          fall_(start.size(), 0),
           heap_(n(), fall_),
           tree_(n()),
-          budget_(correction_budget(graph)),
-          most_trusted_lowered_(doubted_count) {
+          budget_(correction_budget(graph)) {}
+
+    enum class Outcome { settled, cycle, out_of_work, wave };
+
+    // Corrects the start with the variables doubted now, from a correction new or
+    // restarted.
+    Outcome correct() {
+        most_trusted_lowered_ = doubted_.count;
         for (std::int32_t v = 1; v <= n(); ++v) {
-            if (doubted_[v] != 0) {
+            if (doubted_.marks[v] != 0) {
                 fall_[v] = unreached;
             }
         }
+        bound_doubted_from_trusted();
+        Outcome outcome = go_on();
+        if (outcome == Outcome::settled) {
+            const std::int64_t rise = rise_to_hold();
+            for (std::int32_t v = 1; v <= n(); ++v) {
+                if (unreached_at(v)) {
+                    start_at(v, rise);
+                }
+            }
+            outcome = go_on();
+        }
+        return outcome;
     }
 
+    // Back to the start, keeping the memory: a second correction costs no more to begin.
+    void restart() {
+        std::copy(start_.begin(), start_.end(), x_.begin());
+        std::fill(fall_.begin(), fall_.end(), 0);
+        heap_.clear();
+        tree_.clear();
+        work_ = 0;
+        trusted_lowered_ = 0;
+    }
+
+    const std::vector<TailAndEdge>& cycle() const { return cycle_; }
+
+    // The solution found, moved so that its greatest value is 0, as a decision from zeros
+    // leaves its values: 0 or below, starting in 0.
+    LargeVector<std::int64_t> solution() && {
+        LargeVector<std::int64_t> D = std::move(fall_);
+        std::int64_t greatest = std::numeric_limits<std::int64_t>::min();
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            D[v] += x_[v];
+            greatest = std::max(greatest, D[v]);
+        }
+        for (std::int32_t v = 1; v <= n(); ++v) {
+            D[v] -= greatest;
+        }
+        D[0] = 0;
+        return D;
+    }
+
+private:
     std::int32_t n() const { return static_cast<std::int32_t>(x_.size()) - 1; }
 
     // Every constraint between trusted variables holds, so what a trusted variable bounds
     // before anything falls is only the doubted variables: those bounds are set in one
-    // reading of the graph, and the doubted variables they reach wait to be scanned.
+    // reading of the graph. A doubted start says nothing, so a doubted variable reached
+    // then goes on from the least of them as its start instead: falls are then measured
+    // from values that hold with what bounds them, and taking the least fall first takes
+    // each variable once or nearly, where falls from the moved values come in no useful
+    // order.
     void bound_doubted_from_trusted() {
+        const unsigned char* doubted = doubted_.marks.data();
         for (std::int32_t u = 1; u <= n(); ++u) {
-            for (std::int32_t i = graph_.first[u]; doubted_[u] == 0 && i < graph_.first[u + 1];
-                 ++i) {
+            if (doubted[u] != 0) {
+                continue;
+            }
+            const std::int64_t from = x_[u];
+            const std::int32_t end = graph_.first[u + 1];
+            for (std::int32_t i = graph_.first[u]; i < end; ++i) {
                 const auto [w, c] = graph_.edges[i];
-                const std::int64_t lower = x_[u] + c - x_[w];
-                if (doubted_[w] == 0 || lower >= fall_[w]) {
-                    continue;
+                if (doubted[w] != 0) {
+                    fall_[w] = std::min(fall_[w], from + c - x_[w]);
                 }
-                if (!tree_.contains(u)) {
-                    tree_.hang_from_root(u);
-                }
-                fall_[w] = lower;
-                // A doubted variable has nothing below it yet, so this closes no cycle.
-                tree_.reattach(w, u, i);
             }
         }
-        // A doubted start says nothing, so a doubted variable goes on from the least bound
-        // the trusted ones give it instead: then the falls of all are measured from values
-        // that hold with what bounds them, and the least fall first is taken once or
-        // nearly, where falls from the moved values would take them in no useful order.
         for (std::int32_t v = 1; v <= n(); ++v) {
-            if (doubted_[v] != 0 && !unreached_at(v)) {
+            if (doubted_.marks[v] != 0 && !unreached_at(v)) {
                 x_[v] += fall_[v];
-                fall_[v] = 0;
-                heap_.push(v);
+                start_at(v, 0);
             }
         }
     }
@@ -119,8 +172,6 @@ public:
         return rise;
     }
 
-    enum class Outcome { settled, cycle, out_of_work, wave };
-
     Outcome go_on() {
         while (!heap_.empty()) {
             const std::int32_t u = heap_.pop(work_);
@@ -140,7 +191,7 @@ public:
                 if (lower >= fall_[w]) {
                     continue;
                 }
-                if (fall_[w] == 0 && doubted_[w] == 0 &&
+                if (fall_[w] == 0 && doubted_.marks[w] == 0 &&
                     ++trusted_lowered_ > most_trusted_lowered_) {
                     return Outcome::wave;
                 }
@@ -155,28 +206,10 @@ public:
         return Outcome::settled;
     }
 
-    const std::vector<TailAndEdge>& cycle() const { return cycle_; }
-
-    // The solution found, moved so that its greatest value is 0, as a decision from zeros
-    // leaves its values: 0 or below, starting in 0.
-    LargeVector<std::int64_t> solution() && {
-        LargeVector<std::int64_t> D = std::move(fall_);
-        std::int64_t greatest = std::numeric_limits<std::int64_t>::min();
-        for (std::int32_t v = 1; v <= n(); ++v) {
-            D[v] += x_[v];
-            greatest = std::max(greatest, D[v]);
-        }
-        for (std::int32_t v = 1; v <= n(); ++v) {
-            D[v] -= greatest;
-        }
-        D[0] = 0;
-        return D;
-    }
-
-private:
     const Adjacency& graph_;
+    const LargeVector<std::int64_t>& start_;
+    const Doubted& doubted_;
     LargeVector<std::int64_t> x_;
-    const LargeVector<unsigned char>& doubted_;
     LargeVector<std::int64_t> fall_;
     BoundHeap heap_;
     ShortestPathTree tree_;
@@ -185,16 +218,8 @@ private:
     // A trusted value lowered is the front of a wave from a value that moved without
     // breaking a constraint; near a solution there are few of them.
     std::int64_t trusted_lowered_ = 0;
-    std::int64_t most_trusted_lowered_;
+    std::int64_t most_trusted_lowered_ = 0;
     std::vector<TailAndEdge> cycle_;
-};
-
-// Both ends of every broken constraint: one of the two values moved, and neither is trusted.
-// The b of each is marked broken_tail.
-constexpr unsigned char broken_tail = 2;
-struct Doubted {
-    LargeVector<unsigned char> marks;
-    std::int64_t count = 0;
 };
 
 // Doubting what bounds a variable bounded by more than this, a hub, would leave little
@@ -205,31 +230,39 @@ std::int32_t most_bounding_to_doubt(std::int32_t n) {
 
 // A value moved beside one that moved the same way may break nothing itself, and then it
 // lowers all after it: so what bounds a broken constraint's b is doubted too, unless that
-// is a hub, at the cost of two more readings of the graph.
-void doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
+// is a hub, at the cost of two more readings of the graph. False, doubting nothing more,
+// where that would leave little trusted.
+bool doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
     const auto n = static_cast<std::int32_t>(graph.first.size()) - 2;
     LargeVector<std::int32_t> bounding(n + 1, 0);
     for (const Edge& edge : graph.edges) {
-        bounding[edge.head] += doubted.marks[edge.head] == broken_tail ? 1 : 0;
+        if (doubted.marks[edge.head] == broken_tail) {
+            ++bounding[edge.head];
+        }
     }
+    LargeVector<unsigned char> marks = doubted.marks;
+    std::int64_t count = doubted.count;
     for (std::int32_t u = 1; u <= n; ++u) {
         for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
             const std::int32_t w = graph.edges[i].head;
             if (doubted.marks[w] == broken_tail && bounding[w] <= most_bounding_to_doubt(n)) {
-                if (doubted.marks[u] == 0) {
-                    doubted.marks[u] = 1;
-                    ++doubted.count;
+                if (marks[u] == 0) {
+                    marks[u] = 1;
+                    ++count;
                 }
                 break;
             }
         }
     }
+    if (count > most_bounding_to_doubt(n)) {
+        return false;
+    }
+    doubted = {std::move(marks), count};
+    return true;
 }
 
-Doubted doubted_variables(const Task& task, const Adjacency& graph, const StartValues& start,
-                          bool with_what_bounds_them) {
-    const std::int32_t n = task.stored_variables();
-    Doubted doubted{LargeVector<unsigned char>(n + 1, 0), 0};
+Doubted ends_of_broken_constraints(const Task& task, const StartValues& start) {
+    Doubted doubted{LargeVector<unsigned char>(task.stored_variables() + 1, 0), 0};
     const auto doubt = [&doubted](std::int32_t v) {
         doubted.count += doubted.marks[v] == 0 ? 1 : 0;
         doubted.marks[v] = 1;
@@ -239,40 +272,7 @@ Doubted doubted_variables(const Task& task, const Adjacency& graph, const StartV
         doubt(task.constraints()[k].b);
         doubted.marks[task.constraints()[k].b] = broken_tail;
     }
-    if (with_what_bounds_them) {
-        doubt_what_bounds_broken_tails(graph, doubted);
-    }
     return doubted;
-}
-
-// One correction from the start, the doubted variables found as asked.
-Correction::Outcome corrected(const Task& task, const Adjacency& graph, const StartValues& start,
-                              bool with_what_bounds_them, std::optional<Feasibility>& decided) {
-    const std::int32_t n = task.stored_variables();
-    const Doubted found = doubted_variables(task, graph, start, with_what_bounds_them);
-    // With little left trusted, a wave is left to the decision from zeros.
-    if (with_what_bounds_them && found.count > most_bounding_to_doubt(n)) {
-        return Correction::Outcome::wave;
-    }
-    const LargeVector<unsigned char>& doubted = found.marks;
-    Correction correction(graph, start.values, doubted, found.count);
-    correction.bound_doubted_from_trusted();
-    auto outcome = correction.go_on();
-    if (outcome == Correction::Outcome::settled) {
-        const std::int64_t rise = correction.rise_to_hold();
-        for (std::int32_t v = 1; v <= n; ++v) {
-            if (correction.unreached_at(v)) {
-                correction.start_at(v, rise);
-            }
-        }
-        outcome = correction.go_on();
-    }
-    if (outcome == Correction::Outcome::settled) {
-        decided = Feasibility{{}, std::move(correction).solution()};
-    } else if (outcome == Correction::Outcome::cycle) {
-        decided = Feasibility{cycle_constraints(task, graph, correction.cycle()), {}};
-    }
-    return outcome;
 }
 
 }  // namespace
@@ -283,21 +283,29 @@ std::size_t most_broken_to_start_from(std::size_t M) {
 
 // A moved value that starts a correction sends it on through every constraint that held
 // with it, a wave down the tight constraints after a lowered one. So the doubted variables
-// start unreached: first the trusted values bound them, from the trusted variables that
-// bound a doubted one, which puts most moved values back where they came from; then any
-// still unreached start from their own values, raised alike until they bound nothing
-// reached. Any finite start gives Bellman-Ford the same decision, and so does changing the
-// start to the bounds reached. A wave all the same comes from a moved value that broke
-// nothing, beside one that did: then the correction is made again with what bounds the
-// broken constraints doubted too.
+// start unreached: first the trusted values bound them, which puts most moved values back
+// where they came from; then any still unreached start from their own values, raised alike
+// until they bound nothing reached. Any finite start gives Bellman-Ford the same decision,
+// and so does changing the start to the bounds reached. A wave all the same comes from a
+// moved value that broke nothing, beside one that did: then the correction is made again
+// with what bounds the broken constraints doubted too.
 std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,
                                              const StartValues& start) {
     if (!within_exact_range(start, task.stored_variables())) {
         return std::nullopt;
     }
+    Doubted doubted = ends_of_broken_constraints(task, start);
+    Correction correction(graph, start.values, doubted);
+    Correction::Outcome outcome = correction.correct();
+    if (outcome == Correction::Outcome::wave && doubt_what_bounds_broken_tails(graph, doubted)) {
+        correction.restart();
+        outcome = correction.correct();
+    }
     std::optional<Feasibility> decided;
-    if (corrected(task, graph, start, false, decided) == Correction::Outcome::wave) {
-        corrected(task, graph, start, true, decided);
+    if (outcome == Correction::Outcome::settled) {
+        decided = Feasibility{{}, std::move(correction).solution()};
+    } else if (outcome == Correction::Outcome::cycle) {
+        decided = Feasibility{cycle_constraints(task, graph, correction.cycle()), {}};
     }
     return decided;
 }
