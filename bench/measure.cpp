@@ -1,9 +1,18 @@
 // measure REPEAT PROGRAM: runs PROGRAM (in the current directory, output discarded) REPEAT
 // times and prints the median wall seconds and the largest peak resident KiB. Being small
 // itself, it lets the child's peak memory be read without a large parent's pages in it.
+//
+// Before each run it touches and frees, in huge pages, three times as much memory as the
+// task and answer files hold. Under a hypervisor that takes back memory the system left
+// free for a while, the first program to use that memory again pays for every page, and
+// one that reads it at random pays again for mappings made of small pages: timed straight
+// after a pause or after a program that freed little, a run could take twice as long as it
+// does after one that freed enough, which is how judges run checkers, one after another.
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +20,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+namespace {
+
+long long file_bytes(const char* name) {
+    struct stat status {};
+    return stat(name, &status) == 0 ? static_cast<long long>(status.st_size) : 0;
+}
+
+void warm_memory(std::size_t bytes) {
+    if (bytes == 0) {
+        return;
+    }
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return;
+    }
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    std::memset(memory, 1, bytes);
+    munmap(memory, bytes);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const int repeat = argc == 3 ? std::atoi(argv[1]) : 0;
@@ -19,9 +51,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: measure REPEAT PROGRAM\n");
         return 2;
     }
+    const auto warm =
+        static_cast<std::size_t>(3 * (file_bytes("dovu.inp") + file_bytes("dovu.out")));
     std::vector<double> walls;
     long peak = 0;
     for (int i = 0; i < repeat; ++i) {
+        warm_memory(warm);
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) {

@@ -823,7 +823,12 @@ them in brackets (times in ms):
   reader's cost too.
 
 A ratio of two programs is the median of their ratios turn by turn, with the least and the
-greatest turn in brackets. The turns at each size: {turns}.
+greatest turn in brackets. The turns at each size: {turns}. Before each run, `measure`
+(bench/measure.cpp), which times it, touches and frees three times as much memory as the two
+files hold, in huge pages: where a hypervisor takes back memory left free for a while, the
+first program to use it again pays for every page, and a run that follows a pause, or a
+program that freed less than it needs, could take twice as long as it does straight after
+another, as judges run checkers.
 
 Then, in one process, the checker's feasibility test alone (`time_feasibility`) and plain
 Bellman-Ford (passes in table order with early stop, as many as there are named variables),
