@@ -191,9 +191,17 @@ TEST(SweepStopRules, EachRuleFiresAlone) {
     }
 }
 
+// The fourth sweep both scans no fewer than the second (search, then go on) and is
+// hopeless (search, then hand over): the stronger follows.
+TEST(SweepStopRules, TheStrongerConsequenceFollowsWhereTwoRulesFire) {
+    EXPECT_EQ(
+        answers(Shape::cycle, Parents::source, {{1000, 400}, {400, 300}, {1000, 200}, {400, 100}}),
+        (std::vector<std::string>{"on", "on", "look on", "look over"}));
+}
+
 // A three-cycle of the least lengths: the second sweep takes a bound below any path without
 // a cycle and decides at once, a sweep before the scans would stop falling.
-TEST(SweepStopRules, ABoundBelowTheFloorClosesACycle) {
+TEST(SweepStopRules, ABoundBelowTheCycleBoundClosesACycle) {
     constexpr std::int32_t least = -2147483647 - 1;
     const std::vector<Constraint> E = {{2, 1, least}, {3, 2, least}, {1, 3, least}};
     const Task task(3, {E.begin(), E.end()});

@@ -75,7 +75,7 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
     LargeVector<std::int32_t> parent(n + 1, source);
     LargeVector<unsigned char> labeled(n + 1, 1);
     SweepStopRules rules(graph, n);
-    const std::int64_t floor = rules.floor();
+    const std::int64_t cycle_bound = rules.cycle_bound();
     std::int64_t still_labeled = n;
     const auto cycle_among = [&task, &graph, &parent]() -> std::optional<Feasibility> {
         const std::vector<TailAndEdge> cycle = parent_cycle(graph, parent);
@@ -122,7 +122,7 @@ SweepOutcome sweep_in_number_order(const Task& task, const Adjacency& graph) {
                     labeled[v] = 1;
                     ++still_labeled;
                 }
-                if (bound < floor) {
+                if (bound < cycle_bound) {
                     return {cycle_among(), round + 1};
                 }
             }
