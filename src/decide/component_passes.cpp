@@ -18,7 +18,7 @@ constexpr std::size_t edge_lookahead = 4;
 ComponentPasses::ComponentPasses(const Adjacency& graph, std::int64_t budget)
     : hub_out_degree_(hub_out_degree(graph)), budget_(budget) {}
 
-bool ComponentPasses::settle(PassesState& state, Component component) {
+Settling ComponentPasses::settle(PassesState& state, Component component) {
     if (!tree_) {
         tree_.emplace(state.n);
     }
@@ -43,29 +43,29 @@ bool ComponentPasses::settle(PassesState& state, Component component) {
         variables.erase(std::remove_if(variables.begin(), variables.end(), out_of_tree),
                         variables.end());
     };
-    for (bool first_pass = true; !labeled_.empty() || !waiting_hubs_.empty(); first_pass = false) {
+    for (auto pass = PassOrder::Pass::first; !labeled_.empty() || !waiting_hubs_.empty();
+         pass = PassOrder::Pass::later) {
         drop_out_of_tree(labeled_);
-        const bool hubs_wait = !labeled_.empty();
-        if (!hubs_wait) {
+        const auto hubs = labeled_.empty() ? PassOrder::Hubs::scanned : PassOrder::Hubs::wait;
+        if (hubs == PassOrder::Hubs::scanned) {
             drop_out_of_tree(waiting_hubs_);
             labeled_.swap(waiting_hubs_);
         }
-        state.work += pass_order_.build(state.graph, state.D, tree, labeled_, first_pass, hubs_wait,
-                                        marks, order_);
+        state.work +=
+            pass_order_.build({state.graph, state.D, tree}, labeled_, pass, hubs, marks, order_);
         if (!pass_order_.cycle().empty()) {
             state.cycle = pass_order_.cycle();
-            return false;
+            return Settling::negative_cycle;
         }
         labeled_.clear();
         if (!scan_in_order(state)) {
-            return false;
+            return Settling::negative_cycle;
         }
         if (state.work > budget_ && (!labeled_.empty() || !waiting_hubs_.empty())) {
-            out_of_work_ = true;
-            return false;
+            return Settling::out_of_work;
         }
     }
-    return true;
+    return Settling::settled;
 }
 
 // One pass: scans the labeled variables of the order; false when a cycle turns up.

@@ -20,11 +20,8 @@ class ComponentPasses {
 public:
     ComponentPasses(const Adjacency& graph, std::int64_t budget);
 
-    // False when the component holds a negative cycle, left in state.cycle, or the work ran
-    // out after a pass.
-    bool settle(PassesState& state, Component component);
-
-    bool out_of_work() const { return out_of_work_; }
+    // Settled, a negative cycle left in state.cycle, or out of work after a pass.
+    Settling settle(PassesState& state, Component component);
 
     // Where FIFO goes on from once the work ran out: the labeled variables of the component
     // being settled, and `later`, the variables of the components not reached, all to scan
@@ -44,7 +41,6 @@ private:
     std::vector<std::int32_t> order_;
     const std::int64_t hub_out_degree_;
     const std::int64_t budget_;
-    bool out_of_work_ = false;
 };
 
 }  // namespace dovu

@@ -12,8 +12,8 @@ namespace {
 // holds with the bounds left in D. Bounds are a start's bound, no lower than -N * 2^31,
 // followed by a tree path, which has no repeated variable, so they stay above
 // -2N * 2^31 - 2^31 and 64 bits hold them.
-std::vector<TailAndEdge> go_on(const Adjacency& graph, LargeVector<std::int64_t>& D,
-                               ShortestPathTree& tree, LargeVector<std::int32_t>& queue) {
+std::vector<TailAndEdge> run_queue(const Adjacency& graph, LargeVector<std::int64_t>& D,
+                                   ShortestPathTree& tree, LargeVector<std::int32_t>& queue) {
     const auto n = graph.first.size() - 2;
     // The queue holds each variable at most once, so n places in a ring suffice.
     LargeVector<unsigned char> queued(n + 1, 0);
@@ -57,7 +57,7 @@ std::vector<TailAndEdge> go_on(const Adjacency& graph, LargeVector<std::int64_t>
 }  // namespace
 
 Feasibility fifo_bellman_ford(const Task& task, FifoStart start) {
-    const std::vector<TailAndEdge> cycle = go_on(start.graph, start.D, start.tree, start.queue);
+    const std::vector<TailAndEdge> cycle = run_queue(start.graph, start.D, start.tree, start.queue);
     if (!cycle.empty()) {
         return {cycle_constraints(task, start.graph, cycle, start.variable), {}};
     }
@@ -70,7 +70,7 @@ Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, StoredBo
     for (std::int32_t v = 1; v <= n; ++v) {
         tree.hang_from_root(v);
     }
-    const std::vector<TailAndEdge> cycle = go_on(graph, start.D, tree, start.labeled);
+    const std::vector<TailAndEdge> cycle = run_queue(graph, start.D, tree, start.labeled);
     if (!cycle.empty()) {
         return {cycle_constraints(task, graph, cycle), {}};
     }

@@ -41,7 +41,8 @@ struct StoredBounds {
 // From such bounds, every variable hung from the root.
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph, StoredBounds start);
 
-// From scratch: every bound 0, every variable hung from the root and queued.
+// From scratch: every bound 0, every variable hung from the root and queued. Only the tests
+// run it so, as a reference; the decision goes on from what an earlier stage left.
 Feasibility fifo_bellman_ford(const Task& task, const Adjacency& graph);
 
 }  // namespace dovu

@@ -18,7 +18,7 @@ namespace dovu {
 // docs/decision.md, with the bounds reached when FIFO is to go on from them.
 struct SweepOutcome {
     std::optional<Feasibility> decided;
-    int sweeps = 0;  // how many were made
+    int sweeps = 0;  // how many were made; only the tests read it
     std::optional<StoredBounds> for_fifo = std::nullopt;
 };
 

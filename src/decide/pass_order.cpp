@@ -4,9 +4,8 @@
 
 namespace dovu {
 
-std::int64_t PassOrder::build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                              const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                              bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
+std::int64_t PassOrder::build(const Bounds& bounds, const std::vector<std::int32_t>& roots,
+                              Pass pass, Hubs hubs, LargeVector<unsigned char>& marks,
                               std::vector<std::int32_t>& order) {
     order.clear();
     cycle_.clear();
@@ -16,8 +15,7 @@ std::int64_t PassOrder::build(const Adjacency& graph, const LargeVector<std::int
             continue;
         }
         // A variable that improves nothing needs no scan: then the search placed it alone.
-        const bool improves =
-            search_from(root, graph, D, tree, first_pass, hubs_wait, marks, order, work);
+        const bool improves = search_from(root, bounds, pass, hubs, marks, order, work);
         if (!cycle_.empty()) {
             for (const Step& step : path_) {
                 marks[step.vertex] &= ~on_path;
@@ -46,14 +44,14 @@ void PassOrder::close_cycle(std::int32_t v, std::int32_t edge) {
     cycle_.push_back({path_.back().vertex, edge});
 }
 
-bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
-                            const LargeVector<std::int64_t>& D, const ShortestPathTree& tree,
-                            bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
-                            std::vector<std::int32_t>& order, std::int64_t& work) {
+bool PassOrder::search_from(std::int32_t root, const Bounds& bounds, Pass pass, Hubs hubs,
+                            LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
+                            std::int64_t& work) {
+    const auto& [graph, D, tree] = bounds;
     bool improves = false;
     bool entered_strictly = false;
     const auto enter = [&](std::int32_t v) {
-        if (hubs_wait && (marks[v] & hub) != 0) {
+        if (hubs == Hubs::wait && (marks[v] & hub) != 0) {
             return;
         }
         if (!tree.contains(v)) {
@@ -74,7 +72,7 @@ bool PassOrder::search_from(std::int32_t root, const Adjacency& graph,
         const std::int32_t end = graph.first[u + 1];
         const std::int64_t Du = D[u];
         const bool from_root = u == root;
-        const bool improving_only = from_root && !first_pass;
+        const bool improving_only = from_root && pass == Pass::later;
         std::int32_t i = path_.back().next_edge;
         std::int32_t onward = 0;
         for (; i < end; ++i) {

@@ -37,12 +37,21 @@ enum Mark : unsigned char {
 // goes through them.
 class PassOrder {
 public:
+    // What a pass is ordered by.
+    struct Bounds {
+        const Adjacency& graph;
+        const LargeVector<std::int64_t>& D;
+        const ShortestPathTree& tree;
+    };
+    // The component's first pass, or one after it.
+    enum class Pass : bool { later, first };
+    // Whether hubs wait while other variables are labeled, or are scanned.
+    enum class Hubs : bool { scanned, wait };
+
     // Fills `order` with the pass, first to scan first, marking each variable in it pending.
-    // `first_pass` says that it is the component's first. Returns its work. Stops at the
-    // first negative cycle it closes, left in cycle().
-    std::int64_t build(const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                       const ShortestPathTree& tree, const std::vector<std::int32_t>& roots,
-                       bool first_pass, bool hubs_wait, LargeVector<unsigned char>& marks,
+    // Returns its work. Stops at the first negative cycle it closes, left in cycle().
+    std::int64_t build(const Bounds& bounds, const std::vector<std::int32_t>& roots, Pass pass,
+                       Hubs hubs, LargeVector<unsigned char>& marks,
                        std::vector<std::int32_t>& order);
 
     // The edges of the negative cycle the last build closed, in the order it runs; empty if
@@ -57,8 +66,7 @@ private:
     };
 
     // Whether the root improves a bound of the component; adds to `work`.
-    bool search_from(std::int32_t root, const Adjacency& graph, const LargeVector<std::int64_t>& D,
-                     const ShortestPathTree& tree, bool first_pass, bool hubs_wait,
+    bool search_from(std::int32_t root, const Bounds& bounds, Pass pass, Hubs hubs,
                      LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
                      std::int64_t& work);
 

@@ -14,6 +14,9 @@ struct Component {
     std::int32_t last;
 };
 
+// How settling a component ended; only where it was settled does the next one follow.
+enum class Settling { settled, negative_cycle, out_of_work, loose_edge_binds };
+
 // What the search by distance and the passes share while the components are settled one by
 // one, in topological order, over the graph renumbered by components. Bounds are lengths of
 // paths without a repeated variable (tree paths, each reached from components that came
@@ -33,7 +36,7 @@ struct PassesState {
             return;
         }
         if (v < component.first) {
-            loose_edge_binds = true;
+            settled_bound_lowered = true;
         } else {
             D[v] = bound;
         }
@@ -48,7 +51,8 @@ struct PassesState {
     std::vector<TailAndEdge> cycle;
     // Edges read, variables visited, heap moves.
     std::int64_t work = 0;
-    bool loose_edge_binds = false;
+    // A loose edge would lower a bound in a component already settled.
+    bool settled_bound_lowered = false;
 };
 
 }  // namespace dovu

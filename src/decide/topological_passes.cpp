@@ -20,45 +20,45 @@ public:
     ComponentsInOrder(const Adjacency& graph, std::int64_t budget)
         : state_(graph), passes_(graph, budget) {}
 
-    // False when the component holds a negative cycle, the work ran out or a loose edge
-    // binds. Once it is settled, the bounds that its constraints lead to in later components
-    // are lowered.
-    bool settle(Component component) {
+    // Once the component is settled, the bounds that its constraints lead to in later
+    // components are lowered. A loose edge that would lower a bound already settled outweighs
+    // running out of work: the components must be found again with it.
+    Settling settle(Component component) {
         auto& marks = state_.marks;
         for (std::int32_t v = component.first; v < component.last; ++v) {
             marks[v] = member;
         }
-        bool settled = true;
+        Settling ended = Settling::settled;
         if (component.last - component.first == 1) {
-            settled = settle_alone(component.first);
+            ended = settle_alone(component.first);
         } else if (!search_.settle(state_, component)) {
-            settled = passes_.settle(state_, component);
+            ended = passes_.settle(state_, component);
             // Out of work too, as FIFO goes on to scan only the labeled variables.
-            if (settled || passes_.out_of_work()) {
+            if (ended != Settling::negative_cycle) {
                 lower_beyond(component);
             }
         }
         for (std::int32_t v = component.first; v < component.last; ++v) {
             marks[v] = 0;
         }
-        return settled && !state_.loose_edge_binds;
+        if (ended != Settling::negative_cycle && state_.settled_bound_lowered) {
+            ended = Settling::loose_edge_binds;
+        }
+        ended_ = ended;
+        return ended;
     }
-
-    // Whether an edge left out of the components would lower a bound already settled: then
-    // the components must be found again with it.
-    bool loose_edge_binds() const { return state_.loose_edge_binds && state_.cycle.empty(); }
 
     std::int64_t work() const { return state_.work; }
 
     // `later` holds the variables of the components not reached; `renumbered` is the graph
-    // the passes ran over.
+    // the passes ran over. Not after a loose edge bound.
     PassesOutcome outcome(const Task& task, ComponentGraph renumbered, Component later) && {
         const std::int64_t work = state_.work;
-        if (passes_.out_of_work()) {
+        if (ended_ == Settling::out_of_work) {
             return {std::nullopt,
                     passes_.unfinished(std::move(state_), std::move(renumbered), later), work};
         }
-        if (!state_.cycle.empty()) {
+        if (ended_ == Settling::negative_cycle) {
             return {Feasibility{cycle_constraints(task, renumbered.graph, state_.cycle,
                                                   renumbered.variable),
                                 {}},
@@ -71,17 +71,17 @@ public:
 private:
     // A variable alone in its component can only be on a cycle of its own constraints, and
     // its bound is final as it is.
-    bool settle_alone(std::int32_t u) {
+    Settling settle_alone(std::int32_t u) {
         const Adjacency& graph = state_.graph;
         for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
             const auto [v, c] = graph.edges[i];
             if (v == u && c < 0) {
                 state_.cycle = {{u, i}};
-                return false;
+                return Settling::negative_cycle;
             }
             state_.lower_outside(v, state_.D[u] + c, {u, u + 1});
         }
-        return true;
+        return Settling::settled;
     }
 
     // Each edge leaving a settled component is read once more here, and never again.
@@ -100,6 +100,8 @@ private:
     PassesState state_;
     SearchByDistance search_;
     ComponentPasses passes_;
+    // How the last component settled ended.
+    Settling ended_ = Settling::settled;
 };
 
 // The passes over the components found without the edges heavier than `heaviest`; nothing
@@ -112,13 +114,14 @@ std::optional<PassesOutcome> passes_over_components(const Task& task, Adjacency 
     const LargeVector<std::int32_t>& first = renumbered.first;
     const std::int32_t end = first.back();
     Component later{end, end};
-    for (std::size_t j = 0; j + 1 < first.size(); ++j) {
-        if (!passes.settle({first[j], first[j + 1]})) {
+    Settling ended = Settling::settled;
+    for (std::size_t j = 0; j + 1 < first.size() && ended == Settling::settled; ++j) {
+        ended = passes.settle({first[j], first[j + 1]});
+        if (ended != Settling::settled) {
             later = {first[j + 1], end};
-            break;
         }
     }
-    if (passes.loose_edge_binds()) {
+    if (ended == Settling::loose_edge_binds) {
         work += passes.work();
         return std::nullopt;
     }

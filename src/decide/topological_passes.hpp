@@ -15,7 +15,7 @@ namespace dovu {
 struct PassesOutcome {
     std::optional<Feasibility> decided;
     std::optional<FifoStart> unfinished;
-    std::int64_t work = 0;
+    std::int64_t work = 0;  // only the tests read it
 };
 
 // Bellman-Ford one strongly connected component at a time, in topological order, so that
