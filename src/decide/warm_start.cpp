@@ -12,8 +12,9 @@ namespace {
 
 // Start values within this keep every bound and sum exact: a bound is a start value, or one
 // that rise_to_hold made a reached bound less a length, followed by a tree path of fewer
-// than 2^31 edges of at most 2^31 each, so bounds, falls and their sums with one length
-// stay within 2^62 + 2^61 + 2^32.
+// than 2^31 edges of at most 2^31 each; a fall is measured from a start value or from a
+// bound one edge from a trusted one. So bounds, falls and their sums with one length stay
+// within 2^62 + 2^61 + 2^33.
 constexpr std::int64_t farthest_start = std::int64_t{1} << 60;
 
 // The fall of a variable that no trusted start reaches yet.
