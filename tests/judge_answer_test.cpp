@@ -408,9 +408,10 @@ TEST(Judge, AcceptsGeneratedAnswersAndTheWitness) {
 }
 
 // Values that break constraints are kept as the decision's start with every constraint they
-// break, when asked for, unless they break more than a near answer would.
+// break, when asked for, unless they break more than a near answer would or are all alike,
+// the start of the decision from zeros.
 TEST(JudgeValues, KeepValuesThatBreakFewConstraintsAsTheDecisionsStart) {
-    const auto start_kept = [](int broken, bool keep_start) {
+    const auto start_kept = [](int broken, bool keep_start, const char* values = "9 0\n") {
         std::string task = "2 32\n";
         for (int k = 0; k < 32; ++k) {
             task += k < broken ? "1 2 0\n" : "2 1 0\n";
@@ -418,7 +419,7 @@ TEST(JudgeValues, KeepValuesThatBreakFewConstraintsAsTheDecisionsStart) {
         test_support::StringSource task_source(task);
         TextReader task_text(task_source);
         const Task read = std::get<Task>(read_task(task_text));
-        test_support::StringSource answer_source("9 0\n");
+        test_support::StringSource answer_source(values);
         TextReader answer(answer_source);
         return judge_values(read, answer, witness_values, console_rules, keep_start).start;
     };
@@ -429,6 +430,7 @@ TEST(JudgeValues, KeepValuesThatBreakFewConstraintsAsTheDecisionsStart) {
     EXPECT_EQ(kept->values[2], 0);
     EXPECT_FALSE(start_kept(3, false)) << "not asked for";
     EXPECT_FALSE(start_kept(most_broken_to_start_from(32) + 1, true)) << "too many broken";
+    EXPECT_FALSE(start_kept(3, true, "7 7\n")) << "all alike";
 }
 
 }  // namespace

@@ -146,9 +146,35 @@ TEST(WarmStart, CorrectsAWaveWithWhatBoundsAHubKeptTrusted) {
     EXPECT_EQ(oracle::witness_fault(task, *settled), "");
 }
 
+// Variable 1, a hub below variables 2..9, moved up and broke all eight constraints as their
+// a: it alone moved, so the correction keeps every other value as the answer gave it, where
+// doubting both ends would raise 2..9 to what variable 10 allows them.
+TEST(WarmStart, CorrectsAMovedHubAlone) {
+    std::vector<Constraint> E;
+    for (std::int32_t v = 2; v <= 9; ++v) {
+        E.push_back({1, v, 0});
+        E.push_back({v, 10, 20});
+    }
+    const Task task(10, {E.begin(), E.end()});
+    std::vector<std::int64_t> values(11, 0);
+    for (std::int32_t v = 2; v <= 9; ++v) {
+        values[task.stored_as(v)] = 8 + v;
+    }
+    values[task.stored_as(1)] = 100;
+    const std::optional<Feasibility> settled =
+        settle_from_start(task, adjacency_of(task), start_of(task, values));
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(oracle::witness_fault(task, *settled), "");
+    const auto value = [&](std::int32_t v) { return settled->D[task.stored_as(v)]; };
+    for (std::int32_t v = 2; v <= 10; ++v) {
+        EXPECT_EQ(value(v) - value(10), values[task.stored_as(v)]) << v;
+    }
+    EXPECT_EQ(value(1) - value(10), 10);
+}
+
 // The answers judges meet most: a solution with one value or one in a hundred moved
-// anywhere in its range. The correction settles them itself, on every solvable family, and
-// finds the cycle of a family without a solution from all zeros where it is near them.
+// anywhere in its range. The correction settles them itself, on every solvable family; all
+// zeros on a family without a solution are decided as from zeros, with a real cycle.
 TEST(WarmStart, SettlesNearStartsOnTheBenchmarkFamilies) {
     std::mt19937 random(7);
     for (const generate::Family family : generate::all_families) {

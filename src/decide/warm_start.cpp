@@ -1,6 +1,7 @@
 #include "warm_start.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "bound_heap.hpp"
@@ -32,8 +33,8 @@ std::int64_t correction_budget(const Adjacency& graph) {
                 static_cast<std::int64_t>(graph.first.size()));
 }
 
-// Both ends of every broken constraint: one of the two values moved, and neither is trusted.
-// The b of each is marked broken_tail.
+// The variables whose start is not trusted. When the correction is made again after a wave,
+// what bounds those marked broken_tail is doubted too.
 constexpr unsigned char broken_tail = 2;
 struct Doubted {
     LargeVector<unsigned char> marks;
@@ -230,8 +231,9 @@ std::int32_t most_bounding_to_doubt(std::int32_t n) {
 }
 
 // A value moved beside one that moved the same way may break nothing itself, and then it
-// lowers all after it: so what bounds a broken constraint's b is doubted too, unless that
-// is a hub, at the cost of two more readings of the graph. False, doubting nothing more,
+// lowers all after it: so what bounds a broken_tail, the b of a broken constraint or the
+// one variable that explains it, is doubted too, unless that is a hub, at the cost of two
+// more readings of the graph. False, doubting nothing more,
 // where that would leave little trusted.
 bool doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
     const auto n = static_cast<std::int32_t>(graph.first.size()) - 2;
@@ -262,16 +264,47 @@ bool doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
     return true;
 }
 
-Doubted ends_of_broken_constraints(const Task& task, const StartValues& start) {
-    Doubted doubted{LargeVector<unsigned char>(task.stored_variables() + 1, 0), 0};
-    const auto doubt = [&doubted](std::int32_t v) {
+// One end of each broken constraint moved. A variable at an end of several, mostly as
+// their a, is too high, and mostly as their b, too low; that explains every such constraint
+// it is the a (the b) of, so only it is doubted there, as where a moved hub breaks the
+// constraints of all it meets. Elsewhere neither end is known to have moved, and both are.
+// Whether `moved` variables picked at random would have a constraint between two of them,
+// in expectation: each of about moved^2 / 2 pairs has one with chance 2 M / n^2.
+bool moved_side_by_side(const Adjacency& graph, std::int64_t moved) {
+    const auto n = static_cast<double>(graph.first.size() - 2);
+    const auto m = static_cast<double>(graph.edges.size());
+    return static_cast<double>(moved) * static_cast<double>(moved) * m >= n * n;
+}
+
+Doubted doubted_by_broken_constraints(const Task& task, const StartValues& start) {
+    const std::int32_t n = task.stored_variables();
+    LargeVector<std::int32_t> as_a(n + 1, 0);
+    LargeVector<std::int32_t> as_b(n + 1, 0);
+    for (const std::int32_t k : start.broken) {
+        ++as_a[task.constraints()[k].a];
+        ++as_b[task.constraints()[k].b];
+    }
+    const auto too_high = [&](std::int32_t v) { return as_a[v] > 1 && as_a[v] > as_b[v]; };
+    const auto too_low = [&](std::int32_t v) { return as_b[v] > 1 && as_b[v] > as_a[v]; };
+    Doubted doubted{LargeVector<unsigned char>(n + 1, 0), 0};
+    const auto doubt = [&doubted](std::int32_t v, unsigned char mark) {
         doubted.count += doubted.marks[v] == 0 ? 1 : 0;
-        doubted.marks[v] = 1;
+        doubted.marks[v] = std::max(doubted.marks[v], mark);
     };
     for (const std::int32_t k : start.broken) {
-        doubt(task.constraints()[k].a);
-        doubt(task.constraints()[k].b);
-        doubted.marks[task.constraints()[k].b] = broken_tail;
+        const auto& [a, b, c] = task.constraints()[k];
+        const bool high = too_high(a);
+        const bool low = too_low(b);
+        if (high) {
+            doubt(a, broken_tail);
+        }
+        if (low) {
+            doubt(b, broken_tail);
+        }
+        if (!high && !low) {
+            doubt(a, 1);
+            doubt(b, broken_tail);
+        }
     }
     return doubted;
 }
@@ -279,7 +312,12 @@ Doubted ends_of_broken_constraints(const Task& task, const StartValues& start) {
 }  // namespace
 
 std::size_t most_broken_to_start_from(std::size_t M) {
-    return M / 16 + 1;
+    return M / 4 + 1;
+}
+
+bool alike(const LargeVector<std::int64_t>& values) {
+    return values.size() < 2 || std::adjacent_find(values.begin() + 1, values.end(),
+                                                   std::not_equal_to<>()) == values.end();
 }
 
 // A moved value that starts a correction sends it on through every constraint that held
@@ -289,16 +327,24 @@ std::size_t most_broken_to_start_from(std::size_t M) {
 // until they bound nothing reached. Any finite start gives Bellman-Ford the same decision,
 // and so does changing the start to the bounds reached. A wave all the same comes from a
 // moved value that broke nothing, beside one that did: then the correction is made again
-// with what bounds the broken constraints doubted too.
+// with what bounds the doubted variables doubted too, or is made so at once where many
+// moved.
 std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,
                                              const StartValues& start) {
     if (!within_exact_range(start, task.stored_variables())) {
         return std::nullopt;
     }
-    Doubted doubted = ends_of_broken_constraints(task, start);
+    Doubted doubted = doubted_by_broken_constraints(task, start);
+    // With so many moved that some surely lie side by side, a correction with only them
+    // doubted would end in a wave: what bounds them is doubted from the first.
+    const bool many_moved = moved_side_by_side(graph, doubted.count);
+    if (many_moved) {
+        doubt_what_bounds_broken_tails(graph, doubted);
+    }
     Correction correction(graph, start.values, doubted);
     Correction::Outcome outcome = correction.correct();
-    if (outcome == Correction::Outcome::wave && doubt_what_bounds_broken_tails(graph, doubted)) {
+    if (outcome == Correction::Outcome::wave && !many_moved &&
+        doubt_what_bounds_broken_tails(graph, doubted)) {
         correction.restart();
         outcome = correction.correct();
     }

@@ -25,6 +25,10 @@ struct StartValues {
 // decision from zeros is made instead.
 std::size_t most_broken_to_start_from(std::size_t M);
 
+// Whether the values of variables 1.. are all alike, as an answer of zeros: that is the
+// start the decision from zeros takes, and a correction from it would only come before it.
+bool alike(const LargeVector<std::int64_t>& values);
+
 // Settles the task from the start, the least corrected bound first, or gives up (nothing)
 // where the start is beyond what 64 bits keep exact or the correction outgrows its budget.
 std::optional<Feasibility> settle_from_start(const Task& task, const Adjacency& graph,

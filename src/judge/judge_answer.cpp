@@ -94,9 +94,12 @@ std::size_t next_broken(const Task& task, const LargeVector<std::int64_t>& value
 }
 
 // The values as a start for the decision: with every constraint they break from `first`,
-// the first, on; nothing when they break too many to be near a solution.
+// the first, on; nothing when they are all alike or break too many to be near a solution.
 std::optional<StartValues> start_from(const Task& task, LargeVector<std::int64_t>& values,
                                       std::size_t first) {
+    if (alike(values)) {
+        return std::nullopt;
+    }
     const std::size_t most = most_broken_to_start_from(task.M());
     std::vector<std::int32_t> broken;
     for (std::size_t k = first; k < task.M(); k = next_broken(task, values, k + 1)) {
