@@ -47,7 +47,11 @@ void PassOrder::close_cycle(std::int32_t v, std::int32_t edge) {
 bool PassOrder::search_from(std::int32_t root, const Bounds& bounds, Pass pass, Hubs hubs,
                             LargeVector<unsigned char>& marks, std::vector<std::int32_t>& order,
                             std::int64_t& work) {
-    const auto& [graph, D, tree] = bounds;
+    // Named apart, not bound as a structure: the lambda below takes them, which bindings
+    // cannot be in C++17.
+    const Adjacency& graph = bounds.graph;
+    const LargeVector<std::int64_t>& D = bounds.D;
+    const ShortestPathTree& tree = bounds.tree;
     bool improves = false;
     bool entered_strictly = false;
     const auto enter = [&](std::int32_t v) {
