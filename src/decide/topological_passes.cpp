@@ -44,21 +44,22 @@ public:
         if (ended != Settling::negative_cycle && state_.settled_bound_lowered) {
             ended = Settling::loose_edge_binds;
         }
-        ended_ = ended;
         return ended;
     }
 
     std::int64_t work() const { return state_.work; }
 
-    // `later` holds the variables of the components not reached; `renumbered` is the graph
-    // the passes ran over. Not after a loose edge bound.
-    PassesOutcome outcome(const Task& task, ComponentGraph renumbered, Component later) && {
+    // How the last component settled `ended`, not by a loose edge that binds; `later` holds
+    // the variables of the components not reached; `renumbered` is the graph the passes ran
+    // over.
+    PassesOutcome outcome(const Task& task, ComponentGraph renumbered, Component later,
+                          Settling ended) && {
         const std::int64_t work = state_.work;
-        if (ended_ == Settling::out_of_work) {
+        if (ended == Settling::out_of_work) {
             return {std::nullopt,
                     passes_.unfinished(std::move(state_), std::move(renumbered), later), work};
         }
-        if (ended_ == Settling::negative_cycle) {
+        if (ended == Settling::negative_cycle) {
             return {Feasibility{cycle_constraints(task, renumbered.graph, state_.cycle,
                                                   renumbered.variable),
                                 {}},
@@ -100,8 +101,6 @@ private:
     PassesState state_;
     SearchByDistance search_;
     ComponentPasses passes_;
-    // How the last component settled ended.
-    Settling ended_ = Settling::settled;
 };
 
 // The passes over the components found without the edges heavier than `heaviest`; nothing
@@ -125,7 +124,7 @@ std::optional<PassesOutcome> passes_over_components(const Task& task, Adjacency 
         work += passes.work();
         return std::nullopt;
     }
-    return std::move(passes).outcome(task, std::move(renumbered), later);
+    return std::move(passes).outcome(task, std::move(renumbered), later, ended);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ struct Doubted {
     std::int64_t count = 0;
 };
 
+void doubt(Doubted& doubted, std::int32_t v, unsigned char mark) {
+    doubted.count += doubted.marks[v] == 0 ? 1 : 0;
+    doubted.marks[v] = std::max(doubted.marks[v], mark);
+}
+
 // Bellman-Ford over lengths reduced by the start, c + x[b] - x[a], each bound kept as its
 // fall below its start value. Every variable is taken in order of its fall, least first
 // (Dijkstra), and taken again when it falls after that; a shortest-path tree kept by subtree
@@ -139,7 +144,7 @@ private:
             }
         }
         for (std::int32_t v = 1; v <= n(); ++v) {
-            if (doubted_.marks[v] != 0 && !unreached_at(v)) {
+            if (doubted[v] != 0 && !unreached_at(v)) {
                 x_[v] += fall_[v];
                 start_at(v, 0);
             }
@@ -233,8 +238,8 @@ std::int32_t most_bounding_to_doubt(std::int32_t n) {
 // A value moved beside one that moved the same way may break nothing itself, and then it
 // lowers all after it: so what bounds a broken_tail, the b of a broken constraint or the
 // one variable that explains it, is doubted too, unless that is a hub, at the cost of two
-// more readings of the graph. False, doubting nothing more,
-// where that would leave little trusted.
+// more readings of the graph. False, doubting nothing more, where that would leave little
+// trusted.
 bool doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
     const auto n = static_cast<std::int32_t>(graph.first.size()) - 2;
     LargeVector<std::int32_t> bounding(n + 1, 0);
@@ -243,31 +248,23 @@ bool doubt_what_bounds_broken_tails(const Adjacency& graph, Doubted& doubted) {
             ++bounding[edge.head];
         }
     }
-    LargeVector<unsigned char> marks = doubted.marks;
-    std::int64_t count = doubted.count;
+    Doubted more = doubted;
     for (std::int32_t u = 1; u <= n; ++u) {
         for (std::int32_t i = graph.first[u]; i < graph.first[u + 1]; ++i) {
             const std::int32_t w = graph.edges[i].head;
             if (doubted.marks[w] == broken_tail && bounding[w] <= most_bounding_to_doubt(n)) {
-                if (marks[u] == 0) {
-                    marks[u] = 1;
-                    ++count;
-                }
+                doubt(more, u, 1);
                 break;
             }
         }
     }
-    if (count > most_bounding_to_doubt(n)) {
+    if (more.count > most_bounding_to_doubt(n)) {
         return false;
     }
-    doubted = {std::move(marks), count};
+    doubted = std::move(more);
     return true;
 }
 
-// One end of each broken constraint moved. A variable at an end of several, mostly as
-// their a, is too high, and mostly as their b, too low; that explains every such constraint
-// it is the a (the b) of, so only it is doubted there, as where a moved hub breaks the
-// constraints of all it meets. Elsewhere neither end is known to have moved, and both are.
 // Whether `moved` variables picked at random would have a constraint between two of them,
 // in expectation: each of about moved^2 / 2 pairs has one with chance 2 M / n^2.
 bool moved_side_by_side(const Adjacency& graph, std::int64_t moved) {
@@ -276,6 +273,10 @@ bool moved_side_by_side(const Adjacency& graph, std::int64_t moved) {
     return static_cast<double>(moved) * static_cast<double>(moved) * m >= n * n;
 }
 
+// One end of each broken constraint moved. A variable at an end of several, mostly as
+// their a, is too high, and mostly as their b, too low; that explains every such constraint
+// it is the a (the b) of, so only it is doubted there, as where a moved hub breaks the
+// constraints of all it meets. Elsewhere neither end is known to have moved, and both are.
 Doubted doubted_by_broken_constraints(const Task& task, const StartValues& start) {
     const std::int32_t n = task.stored_variables();
     LargeVector<std::int32_t> as_a(n + 1, 0);
@@ -287,23 +288,19 @@ Doubted doubted_by_broken_constraints(const Task& task, const StartValues& start
     const auto too_high = [&](std::int32_t v) { return as_a[v] > 1 && as_a[v] > as_b[v]; };
     const auto too_low = [&](std::int32_t v) { return as_b[v] > 1 && as_b[v] > as_a[v]; };
     Doubted doubted{LargeVector<unsigned char>(n + 1, 0), 0};
-    const auto doubt = [&doubted](std::int32_t v, unsigned char mark) {
-        doubted.count += doubted.marks[v] == 0 ? 1 : 0;
-        doubted.marks[v] = std::max(doubted.marks[v], mark);
-    };
     for (const std::int32_t k : start.broken) {
         const auto& [a, b, c] = task.constraints()[k];
         const bool high = too_high(a);
         const bool low = too_low(b);
         if (high) {
-            doubt(a, broken_tail);
+            doubt(doubted, a, broken_tail);
         }
         if (low) {
-            doubt(b, broken_tail);
+            doubt(doubted, b, broken_tail);
         }
         if (!high && !low) {
-            doubt(a, 1);
-            doubt(b, broken_tail);
+            doubt(doubted, a, 1);
+            doubt(doubted, b, broken_tail);
         }
     }
     return doubted;
